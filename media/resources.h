@@ -1,0 +1,13 @@
+#pragma once
+// The pictures and sounds compiled into the program, found by type and name:
+// FindResource("WAVE", "SOUND7"), FindResource("BITMAP", "Image_Apfel"),
+// FindResource("JPEG", "Image_Vor_oben"), FindResource("ICON", "Kwendo").
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace kw {
+
+std::span<const std::uint8_t> FindResource(std::string_view type, std::string_view name);
+
+}  // namespace kw
