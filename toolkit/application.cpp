@@ -1,0 +1,172 @@
+#include "toolkit/application.h"
+
+#include <algorithm>
+
+namespace kw {
+
+TApplication Application;
+TScreen Screen;
+
+namespace {
+
+// A synchronous repaint costs what a display pipeline would: a fixed cost per present
+// and a cost per painted pixel. A cell's slide step then takes about 2 ms and a step of
+// the opening curtains about 15 ms.
+constexpr Micros kPresentCostUs = 1700;
+constexpr Micros kPixelCostNs = 27;
+
+}  // namespace
+
+void TApplication::Initialize(Backend& backend, Clock& clock) {
+    DestroyMainForm();
+    backend_ = &backend;
+    clock_ = &clock;
+    queue_.clear();
+    terminated_ = false;
+    shown_ = false;
+}
+
+void TApplication::DestroyMainForm() {
+    pressed_ = nullptr;
+    mainForm_.reset();
+    queue_.clear();
+}
+
+void TApplication::ShowMainForm() {
+    Form* form = mainForm_.get();
+    backend_->OpenWindow(form->Caption(), form->Width(), form->Height(), form->Icon());
+    shown_ = true;
+    if (form->OnShow) form->OnShow(form);
+    form->InvalidateRect(form->Bounds());
+}
+
+void TApplication::Run() {
+    try {
+        ShowMainForm();
+        while (!terminated_) {
+            ProcessMessages();
+            if (terminated_ || !WaitMessage()) break;
+        }
+    } catch (const WindowClosedByUser&) {
+    }
+}
+
+void TApplication::ProcessMessages() {
+    for (;;) {
+        CollectInput();
+        PostDueTicks();
+        if (!queue_.empty()) {
+            Message m = queue_.front();
+            queue_.pop_front();
+            Dispatch(m);
+            continue;
+        }
+        if (shown_ && mainForm_ && mainForm_->PaintPending()) {
+            mainForm_->PaintAll();
+            continue;
+        }
+        return;
+    }
+}
+
+bool TApplication::WaitMessage() {
+    CollectInput();
+    PostDueTicks();
+    if (!queue_.empty() || (shown_ && mainForm_ && mainForm_->PaintPending())) return true;
+    return backend_->WaitInput(NextDue());
+}
+
+void TApplication::PaceRepaint(long pixels, Micros started) {
+    clock_->SleepUntil(started + kPresentCostUs + pixels * kPixelCostNs / 1000);
+}
+
+void TApplication::ShowCursor(Cursor c) {
+    if (backend_) backend_->SetCursor(c);
+}
+
+void TApplication::RemoveTimer(Timer* t) {
+    DropTick(t);
+    std::erase(timers_, t);
+}
+
+void TApplication::DropTick(Timer* t) {
+    t->tickPending_ = false;
+    std::erase_if(queue_, [t](const Message& m) { return m.kind == Message::Kind::Tick && m.timer == t; });
+}
+
+void TApplication::CollectInput() {
+    if (!backend_) return;
+    for (const InputEvent& e : backend_->TakeInput()) queue_.push_back({Message::Kind::Input, e, nullptr});
+}
+
+void TApplication::PostDueTicks() {
+    if (!clock_) return;
+    Micros now = clock_->Now();
+    for (Timer* t : timers_) {
+        if (!t->Running() || t->tickPending_ || now < t->due_) continue;
+        t->tickPending_ = true;
+        t->due_ = now + t->Period();
+        queue_.push_back({Message::Kind::Tick, {}, t});
+    }
+}
+
+std::optional<Micros> TApplication::NextDue() const {
+    std::optional<Micros> next;
+    for (const Timer* t : timers_)
+        if (t->Running() && !t->tickPending_ && (!next || t->due_ < *next)) next = t->due_;
+    return next;
+}
+
+void TApplication::Dispatch(const Message& m) {
+    if (m.kind == Message::Kind::Tick) {
+        Timer* t = m.timer;
+        t->tickPending_ = false;
+        if (t->Running() && t->OnTimer) t->OnTimer(t);
+        return;
+    }
+    switch (m.input.kind) {
+        case InputEvent::Kind::Close:
+            WindowClosed();
+            return;
+        case InputEvent::Kind::Expose:
+            if (mainForm_) mainForm_->InvalidateRect(mainForm_->Bounds());
+            return;
+        default:
+            RoutePointer(m.input);
+    }
+}
+
+void TApplication::RoutePointer(const InputEvent& e) {
+    if (!mainForm_) return;
+    Control* target = mainForm_->ControlAt(e.at);
+    if (e.kind == InputEvent::Kind::MouseUp) {
+        Control* pressed = pressed_;
+        pressed_ = nullptr;
+        if (pressed) pressed->MouseUp(pressed == target);
+        return;
+    }
+    if (!target) return;
+    if (e.kind == InputEvent::Kind::MouseDown) {
+        pressed_ = target;
+        target->MouseDown();
+        return;
+    }
+    if (target->OnMouseMove) {
+        Rect r = target->WindowRect();
+        target->OnMouseMove(target, e.at.x - r.x, e.at.y - r.y);
+    }
+}
+
+void TApplication::WindowClosed() {
+    backend_->CloseWindow();
+    terminated_ = true;
+    throw WindowClosedByUser{};
+}
+
+void TScreen::SetCursor(kw::Cursor c) {
+    if (c == cursor_) return;
+    cursor_ = c;
+    Application.ShowCursor(c);
+}
+
+}  // namespace kw

@@ -1,0 +1,152 @@
+#include "toolkit/component.h"
+
+#include <algorithm>
+
+#include "toolkit/application.h"
+#include "toolkit/form.h"
+
+namespace kw {
+
+Component::Component(Component* owner, std::string name) : owner_(owner), name_(std::move(name)) {}
+
+Component::~Component() = default;
+
+void Control::SetParent(WinControl* parent) {
+    if (parent_ == parent) return;
+    Invalidate();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    Invalidate();
+}
+
+void Control::SetBounds(const Rect& r) {
+    if (r == bounds_) return;
+    Invalidate();
+    bounds_ = r;
+    Invalidate();
+}
+
+void Control::SetVisible(bool v) {
+    if (v == visible_) return;
+    if (!v) Invalidate();
+    visible_ = v;
+    if (v) Invalidate();
+}
+
+void Control::SetEnabled(bool v) {
+    if (v == enabled_) return;
+    enabled_ = v;
+    Invalidate();
+}
+
+bool Control::Showing() const {
+    for (const Control* c = this; c; c = c->parent_)
+        if (!c->visible_) return false;
+    return true;
+}
+
+void Control::BringToFront() {
+    if (!parent_) return;
+    auto& list = parent_->children_;
+    std::erase(list, this);
+    list.push_back(this);
+    Invalidate();
+}
+
+void Control::SendToBack() {
+    if (!parent_) return;
+    auto& list = parent_->children_;
+    std::erase(list, this);
+    list.insert(list.begin(), this);
+    Invalidate();
+}
+
+Rect Control::WindowRect() const {
+    Rect r = bounds_;
+    for (const Control* c = parent_; c; c = c->parent_) r = r.Offset(c->bounds_.x, c->bounds_.y);
+    return r;
+}
+
+Rect Control::VisibleRect() const {
+    Rect r = WindowRect();
+    for (const Control* c = parent_; c; c = c->parent_) r = r.Intersect(c->WindowRect());
+    return r;
+}
+
+Form* Control::OwningForm() const {
+    const Control* c = this;
+    while (c->parent_) c = c->parent_;
+    return dynamic_cast<Form*>(const_cast<Control*>(c));
+}
+
+void Control::Invalidate() {
+    if (!Showing()) return;
+    if (Form* form = OwningForm()) form->InvalidateRect(VisibleRect());
+}
+
+void Control::Update() {
+    Form* form = OwningForm();
+    if (!form || !Showing()) return;
+    Micros started = Application.GetClock().Now();
+    long painted = form->PaintPendingWithin(VisibleRect());
+    if (painted > 0) Application.PaceRepaint(painted, started);
+}
+
+void Control::Refresh() {
+    Invalidate();
+    Update();
+}
+
+void Control::MouseUp(bool inside) {
+    if (inside) Click();
+}
+
+void Control::Click() {
+    if (OnClick) OnClick(this);
+}
+
+std::vector<Control*> WinControl::StackingOrder() const {
+    std::vector<Control*> order;
+    order.reserve(children_.size());
+    for (Control* c : children_)
+        if (!c->Windowed()) order.push_back(c);
+    for (Control* c : children_)
+        if (c->Windowed()) order.push_back(c);
+    return order;
+}
+
+Control* WinControl::ControlAt(Point p) {
+    if (!Bounds().Contains(p)) return nullptr;
+    Point local{p.x - Left(), p.y - Top()};
+    std::vector<Control*> order = StackingOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Control* c = *it;
+        if (!c->Visible() || !c->Enabled() || !c->Bounds().Contains(local)) continue;
+        if (auto* w = dynamic_cast<WinControl*>(c)) return w->ControlAt(local);
+        return c;
+    }
+    return this;
+}
+
+void WinControl::PaintTree(Canvas& canvas, const Rect& clip) {
+    Rect r = WindowRect();
+    Rect inside = clip.Intersect(r);
+    if (inside.Empty()) return;
+    canvas.SetClip(inside);
+    Paint(canvas, r);
+    for (Control* c : StackingOrder()) {
+        if (!c->Visible()) continue;
+        if (auto* w = dynamic_cast<WinControl*>(c)) {
+            w->PaintTree(canvas, inside);
+            continue;
+        }
+        Rect cr = c->WindowRect();
+        Rect cclip = inside.Intersect(cr);
+        if (cclip.Empty()) continue;
+        canvas.SetClip(cclip);
+        c->Paint(canvas, cr);
+    }
+}
+
+}  // namespace kw

@@ -1,0 +1,50 @@
+#pragma once
+// A backend without a screen, for tests: pointer input scripted at virtual times on a
+// manual clock, and the last presented frame kept for pixel checks.
+#include <map>
+#include <vector>
+
+#include "toolkit/backend.h"
+
+namespace kw {
+
+class HeadlessBackend final : public Backend {
+public:
+    explicit HeadlessBackend(ManualClock& clock) : clock_(clock) {}
+
+    // Script input: it arrives once the clock has reached `at`.
+    void Schedule(Micros at, InputEvent e) { script_.emplace(at, e); }
+    void MoveTo(Micros at, Point p) { Schedule(at, {InputEvent::Kind::MouseMove, p}); }
+    void ClickAt(Micros at, Point p) {
+        MoveTo(at, p);
+        Schedule(at, {InputEvent::Kind::MouseDown, p});
+        Schedule(at, {InputEvent::Kind::MouseUp, p});
+    }
+
+    bool WindowOpen() const { return open_; }
+    const std::string& Caption() const { return caption_; }
+    Cursor CurrentCursor() const { return cursor_; }
+    int Presents() const { return presents_; }
+    const Bitmap& IconShown() const { return icon_; }
+    int FrameWidth() const { return width_; }
+    Pixel FramePixel(int x, int y) const { return frame_[static_cast<std::size_t>(y) * width_ + x]; }
+
+    void OpenWindow(const std::string& caption, int width, int height, const Bitmap* icon) override;
+    void CloseWindow() override { open_ = false; }
+    std::vector<InputEvent> TakeInput() override;
+    bool WaitInput(std::optional<Micros> deadline) override;
+    void Present(const Canvas& frame, const Rect& changed) override;
+    void SetCursor(Cursor cursor) override { cursor_ = cursor; }
+
+private:
+    ManualClock& clock_;
+    std::multimap<Micros, InputEvent> script_;
+    bool open_ = false;
+    std::string caption_;
+    Cursor cursor_ = Cursor::Arrow;
+    Bitmap icon_;
+    int width_ = 0, height_ = 0, presents_ = 0;
+    std::vector<Pixel> frame_;
+};
+
+}  // namespace kw
