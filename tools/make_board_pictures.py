@@ -17,6 +17,7 @@ numerals), fonts-open-sans (the banner), fonts-dejavu-core (the button words).
 
 Run from anywhere: /usr/bin/python3 tools/make_board_pictures.py
 """
+import io
 import os
 import subprocess
 import sys
@@ -97,13 +98,16 @@ def shift(a, dx, dy):
 
 
 def dilate(mask, radius):
-    """Grows a coverage mask by a round pen of `radius` pixels."""
-    out = mask.copy()
-    r = int(np.ceil(radius))
-    for dy in range(-r, r + 1):
-        for dx in range(-r, r + 1):
-            if dx * dx + dy * dy <= radius * radius:
-                np.maximum(out, shift(mask, dx, dy), out=out)
+    """Grows a coverage mask by a round pen of `radius` pixels: a widening run along each
+    row, then the disk's rows stacked up and down."""
+    r = int(np.floor(radius))
+    rows = [mask]
+    for w in range(1, r + 1):
+        rows.append(np.maximum(rows[-1], np.maximum(shift(mask, w, 0), shift(mask, -w, 0))))
+    out = rows[r].copy()
+    for dy in range(1, r + 1):
+        half = rows[int(np.floor(np.sqrt(radius * radius - dy * dy)))]
+        np.maximum(out, np.maximum(shift(half, 0, dy), shift(half, 0, -dy)), out=out)
     return out
 
 
@@ -191,15 +195,177 @@ def face(mask, size, colours):
 
 
 def make_faces():
+    """Writes the 32 faces and the board picture built from them."""
+    za, zb = [], []
     for n in range(16):
         mask = numeral_mask(n, 100)
-        bmp24(os.path.join(PICTURES, "Image_ZA%02d.bmp" % n), face(mask, 100, HIGHLIGHT))
-        bmp24(os.path.join(PICTURES, "Image_ZB%02d.bmp" % n), face(mask, 100, NORMAL))
+        za.append(face(mask, 100, HIGHLIGHT))
+        zb.append(face(mask, 100, NORMAL))
+        bmp24(os.path.join(PICTURES, "Image_ZA%02d.bmp" % n), za[-1])
+        bmp24(os.path.join(PICTURES, "Image_ZB%02d.bmp" % n), zb[-1])
+    jpeg_progressive(os.path.join(PICTURES, "Image_Zahlenfeld.jpg"), board_picture(za, zb))
+
+
+
+# ---------------------------------------------------------------- the board in home order
+
+BUTTON_FACE = (212, 208, 200)
+BUTTON_LIGHT = (255, 255, 255)
+BUTTON_SHADOW = (128, 128, 128)
+BOARD_SIZE = 438  # Panel1, with its 4-px sunken frame
+CELL_SIZE, CELL_PITCH, CELL_ORIGIN = 106, 108, 4
+PICTURE_AREA = (15, 15, 410, 410)  # where the hidden pictures lie under the cells
+SEEN_FROM = (2, 2)  # the board picture's top-left pixel on Panel1
+BOARD_PICTURE_SIZE = (436, 433)
+
+
+def bevel(px, left, top, width, height, thickness, top_left, bottom_right):
+    """Ring by ring from the outside in; the light edge takes the top-right and bottom-left corners."""
+    for k in range(thickness):
+        x0, y0, x1, y1 = left + k, top + k, left + width - 1 - k, top + height - 1 - k
+        px[y0, x0:x1 + 1] = top_left
+        px[y0 + 1:y1 + 1, x0] = top_left
+        px[y1, x0 + 1:x1 + 1] = bottom_right
+        px[y0 + 1:y1, x1] = bottom_right
+
+
+def raised(px, left, top, size, thickness):
+    bevel(px, left, top, size, size, thickness, BUTTON_LIGHT, BUTTON_SHADOW)
+
+
+def lowered(px, left, top, size, thickness):
+    bevel(px, left, top, size, size, thickness, BUTTON_SHADOW, BUTTON_LIGHT)
+
+
+def hidden_layer():
+    """What peeks through the gaps: streaks of red and of dark paint, else the board's face
+    (a hidden picture's white ground is left out)."""
+    left, top, w, h = PICTURE_AREA
+    y, x = np.mgrid[0:h, 0:w].astype(np.float32)
+    wave = np.sin(x / 37.0 + 0.8) * np.cos(y / 29.0) + 0.6 * np.sin((x + 2 * y) / 53.0)
+    layer = np.empty((h, w, 3), np.float32)
+    layer[:] = BUTTON_FACE
+    layer[wave > 0.55] = (196, 28, 36)
+    layer[wave < -0.75] = (58, 48, 60)
+    return layer
+
+
+def board_picture(faces_za, faces_zb):
+    px = np.empty((BOARD_SIZE, BOARD_SIZE, 3), np.float32)
+    px[:] = BUTTON_FACE
+    lowered(px, 0, 0, BOARD_SIZE, 2)
+    lowered(px, 2, 2, BOARD_SIZE - 4, 2)
+    left, top, w, h = PICTURE_AREA
+    px[top:top + h, left:left + w] = hidden_layer()
+    for n in range(16):
+        x = CELL_ORIGIN + CELL_PITCH * (n % 4)
+        y = CELL_ORIGIN + CELL_PITCH * (n // 4)
+        cell = px[y:y + CELL_SIZE, x:x + CELL_SIZE]
+        cell[:] = BUTTON_FACE
+        raised(cell, 0, 0, CELL_SIZE, 1)
+        raised(cell, 1, 1, CELL_SIZE - 2, 1)
+        cell[3:103, 3:103] = np.asarray(faces_za[n])
+        zb = np.asarray(faces_zb[n])[:, :97 if n == 0 else 100]  # ZB00 is drawn 97 px wide
+        cell[4:104, 4:4 + zb.shape[1]] = zb
+    sx, sy = SEEN_FROM
+    w, h = BOARD_PICTURE_SIZE
+    return to_image(px[sy:sy + h, sx:sx + w])
+
+
+
+# ---------------------------------------------------------------- curtains
+
+CURTAIN_W, CURTAIN_H = 430, 215
+CURTAINS_H = 2 * CURTAIN_H - 1  # closed, the two curtains overlap in one row
+# colour across the bands, from the lower-left corner (0) to the upper-right corner (1)
+BAND_COLOURS = [(0.0, (250, 226, 70)), (0.3, (150, 70, 160)), (0.55, (240, 140, 50)),
+                (0.78, (120, 60, 110)), (1.0, (16, 22, 70))]
+BANDS = 7
+BUBBLE_GROW = 2.5  # px added around the letters' strokes
+BUBBLE_PALE, BUBBLE_DEEP, BUBBLE_RIM = (175, 218, 252), (30, 70, 170), (25, 45, 120)
+TEDDY = os.path.join(SOURCES, "teddy.svg")
+
+
+def smoothstep(x):
+    x = np.clip(x, 0.0, 1.0)
+    return x * x * (3.0 - 2.0 * x)
+
+
+def colour_ramp(t, stops):
+    out = np.zeros(t.shape + (3,), np.float32)
+    for (a, ca), (b, cb) in zip(stops, stops[1:]):
+        inside = (t >= a) & (t <= b)
+        out[inside] = toward(ca, cb, (t[inside] - a) / (b - a))
+    return out
+
+
+def curtain_background():
+    """Both curtains' ground at once, so the bands run on over the whole closed board."""
+    y, x = np.mgrid[0:CURTAINS_H * SS, 0:CURTAIN_W * SS].astype(np.float32)
+    x, y = (x + 0.5) / SS - 0.5, (y + 0.5) / SS - 0.5
+    across = (x / (CURTAIN_W - 1) + 1.0 - y / (CURTAINS_H - 1)) / 2.0
+    band = np.floor(across * BANDS)
+    within = smoothstep(across * BANDS - band)
+    stepped = 0.5 * across + 0.5 * (band + 0.15 + 0.7 * within) / BANDS  # soft steps
+    rgb = colour_ramp(np.clip(stepped, 0.0, 1.0), BAND_COLOURS)
+    sheen = np.sin(np.pi * within) ** 2
+    return rgb * (0.92 + 0.12 * sheen[..., None])
+
+
+def bubble_letters(rgb, text, box):
+    """Glossy pale-blue bubble type filling `box` (left, top, right, bottom, inclusive)."""
+    left, top, right, bottom = box
+    grow = int(BUBBLE_GROW * SS)
+    ink = text_mask(text, NUMERAL_FONT, 200)
+    w, h = (right - left + 1) * SS - 2 * grow, (bottom - top + 1) * SS - 2 * grow
+    m = place(resize(ink, w, h), rgb.shape[:2], left * SS + grow, top * SS + grow)
+    shape = dilate(m, grow)  # round and thick
+    dome = blur(shape, 4 * SS)
+    lit = relief(shape, 4 * SS)
+    colour = toward(BUBBLE_DEEP, BUBBLE_PALE, np.clip(dome * 1.6 - 0.3, 0.0, 1.0))
+    colour = np.where(lit[..., None] > 0,
+                      toward(colour, (235, 248, 255), np.maximum(lit, 0) * 0.6),
+                      toward(colour, np.asarray(BUBBLE_DEEP) * 0.7, np.maximum(-lit, 0) * 0.7))
+    core = smoothstep((blur(shape, 2 * SS) - 0.85) / 0.1 + 0.5)
+    glint = blur(np.clip(core - shift(core, int(2.5 * SS), 3 * SS), 0.0, 1.0), 0.6 * SS)
+    colour = mix(colour, (255, 255, 255), glint * 0.95)
+    rgb = mix(rgb, (20, 10, 40), blur(shift(shape, 2 * SS, 3 * SS), 2 * SS) * 0.55)
+    rgb = mix(rgb, BUBBLE_RIM, smoothstep(blur(shape, 0.8 * SS) / 0.15))
+    return mix(rgb, colour, shape)
+
+
+def teddy(rgb, box):
+    """The teddy fitted into `box` (inclusive), standing on its bottom edge, centred across."""
+    left, top, right, bottom = box
+    h = (bottom - top + 1) * SS
+    png = subprocess.run(["rsvg-convert", "-a", "-h", str(h), TEDDY],
+                         stdout=subprocess.PIPE, check=True).stdout
+    img = Image.open(io.BytesIO(png)).convert("RGBA")
+    art = np.asarray(img, np.float32)
+    x = left * SS + ((right - left + 1) * SS - art.shape[1]) // 2
+    alpha = place(art[..., 3] / 255.0, rgb.shape[:2], x, top * SS)
+    colour = np.zeros_like(rgb)
+    colour[top * SS:top * SS + art.shape[0], x:x + art.shape[1]] = art[..., :3]
+    rgb = mix(rgb, (20, 10, 40), blur(shift(alpha, 2 * SS, 3 * SS), 2 * SS) * 0.45)
+    return rgb * (1.0 - alpha[..., None]) + colour * alpha[..., None]
+
+
+def make_curtains():
+    ground = curtain_background()
+    upper, lower = ground[:CURTAIN_H * SS], ground[(CURTAIN_H - 1) * SS:]
+    hallo = teddy(bubble_letters(upper, "Hallo", (81, 45, 275, 111)), (305, 58, 405, 199))
+    hallo = downsample(hallo)
+    hallo[-1] = WHITE  # lies under the lower curtain's first row
+    bye = bubble_letters(teddy(upper, (25, 52, 126, 180)), "bis bald", (124, 70, 375, 129))
+    jpeg_progressive(os.path.join(PICTURES, "Image_Vor_oben.jpg"), to_image(hallo))
+    jpeg_progressive(os.path.join(PICTURES, "Image_Nach_Oben.jpg"), to_image(downsample(bye)))
+    jpeg_progressive(os.path.join(PICTURES, "Image_VorNach_unten.jpg"), to_image(downsample(lower)))
 
 
 def main():
     os.makedirs(PICTURES, exist_ok=True)
     make_faces()
+    make_curtains()
 
 
 if __name__ == "__main__":
