@@ -362,10 +362,68 @@ def make_curtains():
     jpeg_progressive(os.path.join(PICTURES, "Image_VorNach_unten.jpg"), to_image(downsample(lower)))
 
 
+
+# ---------------------------------------------------------------- instruction banner
+
+BANNER_SIZE = (290, 50)
+BANNER_LINES = [("Finde die gesprochene Zahl", 2), ("und klicke sie mit der Maus an", 26)]  # text, top
+BANNER_FONT_PX = 19
+BANNER_LEFT = 2
+# wine red, lighter at the top of the letters and darker at their foot
+BANNER_TOP, BANNER_FOOT = (160, 44, 58), (96, 12, 24)
+BANNER_SHADOW = (180, 180, 180)
+
+
+def enclosed(mask):
+    """The insides of closed letters: ground that cannot be reached from the picture's edge."""
+    solid = Image.fromarray(np.where(mask > 0.5, 255, 0).astype(np.uint8), "L")
+    padded = Image.new("L", (solid.width + 2, solid.height + 2), 0)
+    padded.paste(solid, (1, 1))
+    ImageDraw.floodfill(padded, (0, 0), 128)
+    return (np.asarray(padded)[1:-1, 1:-1] == 0).astype(np.float32)
+
+
+def keyed_white(rgb, coverage):
+    """Pure white where nothing is drawn; drawn pixels kept off pure white, as the program
+    leaves out exactly that colour."""
+    out = np.clip(np.rint(rgb), 0, 255)
+    drawn = coverage * 255.0 >= 0.5
+    out[drawn] = np.minimum(out[drawn], 254)
+    out[~drawn] = 255
+    return Image.fromarray(out.astype(np.uint8), "RGB")
+
+
+def make_banner():
+    w, h = BANNER_SIZE
+    letters = np.zeros((h * SS, w * SS), np.float32)
+    colour = np.zeros((h * SS, w * SS, 3), np.float32)
+    for text, top in BANNER_LINES:
+        # "F" and "k" reach the ascender line: measure the line's ink, then shade it top to foot
+        font = ImageFont.truetype(BANNER_FONT, BANNER_FONT_PX * SS)
+        ascent_top = font.getbbox("k")[1]
+        img = Image.new("L", (w * SS, h * SS), 0)
+        ImageDraw.Draw(img).text((BANNER_LEFT * SS, top * SS - ascent_top), text, font=font, fill=255)
+        line = np.asarray(img, np.float32) / 255.0
+        foot = top * SS + font.getbbox("x")[3] - ascent_top
+        y = np.arange(h * SS, dtype=np.float32)[:, None]
+        t = np.clip((y - top * SS) / (foot - top * SS), 0.0, 1.0)
+        shade = toward(BANNER_TOP, BANNER_FOOT, np.broadcast_to(t, line.shape))
+        colour = np.where(line[..., None] > 0, shade, colour)
+        letters = np.maximum(letters, line)
+    shadow = blur(shift(letters, int(1.5 * SS), int(1.5 * SS)), 0.7 * SS) * 0.85
+    shadow *= 1.0 - enclosed(letters)
+    rgb = mix(np.full((h * SS, w * SS, 3), 255.0, np.float32), BANNER_SHADOW, shadow)
+    rgb = mix(rgb, colour, letters)
+    coverage = 1.0 - (1.0 - letters) * (1.0 - shadow)
+    picture = keyed_white(downsample(rgb), downsample(coverage[..., None])[..., 0])
+    bmp24(os.path.join(PICTURES, "Image_Anleitung.bmp"), picture)
+
+
 def main():
     os.makedirs(PICTURES, exist_ok=True)
     make_faces()
     make_curtains()
+    make_banner()
 
 
 if __name__ == "__main__":
