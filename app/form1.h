@@ -1,0 +1,92 @@
+#pragma once
+// The one window of the game, with every component as a named member.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/bitmap.h"
+#include "toolkit/form.h"
+#include "toolkit/image.h"
+#include "toolkit/label.h"
+#include "toolkit/panel.h"
+#include "toolkit/progress_bar.h"
+#include "toolkit/shape.h"
+#include "toolkit/speed_button.h"
+#include "toolkit/status_bar.h"
+#include "toolkit/timer.h"
+
+class TForm1 : public kw::Form {
+public:
+    TForm1();
+
+    kw::SpeedButton* SpeedButton_Beenden;
+    kw::SpeedButton* SpeedButton_Start;
+    kw::SpeedButton* SpeedButton1;
+    kw::Image* Image_Anleitung;
+    kw::Shape* Shape1;
+    kw::Shape* Shape2;
+    kw::Label* Label_Uhr;
+    kw::Shape* Shape3;
+    kw::Shape* Shape_Punkte;
+    kw::Label* Label_Punkte;
+    kw::Label* Label_Pointsum;
+    kw::Label* Label5;
+    kw::Panel* Panel_Vor2;
+    kw::Image* Image_VorNach_unten;
+    kw::Panel* Panel_Vor1;
+    kw::Image* Image_Vor_oben;
+    kw::Image* Image_Nach_Oben;
+    kw::Panel* Panel_NoMouseWarning;
+    kw::Label* Label3;
+    kw::Label* Label4;
+    kw::Panel* Panel_NoSoundWarning;
+    kw::Label* Label1;
+    kw::Label* Label2;
+    kw::Panel* Panel2;
+    kw::Panel* Panel1;
+    kw::Image* Image_Scheibe;
+    kw::Image* Image_Frosch;
+    kw::Image* Image_Haase;
+    kw::Image* Image_Pferd;
+    kw::Image* Image_Apfel;
+    kw::Image* Image_Rind;
+    kw::Image* Image_Kaktus;
+    kw::Image* Image_LBallons;
+    kw::Image* Image_Schwan;
+    kw::Image* Image_Ente;
+    kw::Image* Image_Torte;
+    kw::Image* Image_Lamm;
+    kw::Image* Image_Zahlenfeld;
+    kw::Image* Image_Wagen;
+    kw::Panel* Panel_Z[16];
+    kw::Image* Image_ZA[16];
+    kw::Image* Image_ZB[16];
+    kw::Panel* Panel3;
+    kw::SpeedButton* SpeedButton_leicht;
+    kw::SpeedButton* SpeedButton_mittel;
+    kw::SpeedButton* SpeedButton_schwer;
+    kw::StatusBar* StatusBar1;
+    kw::ProgressBar* ProgressBar1;
+    kw::Timer* DelayTimer1;
+    kw::Timer* Timer1;
+    kw::Timer* Timer_Next;
+    kw::Timer* Timer_Blink;
+
+    // Start-up (start_up.cpp)
+    void FormCreate(kw::Component* Sender);
+    void FormShow(kw::Component* Sender);
+    void Panel_NoMouseWarningClick(kw::Component* Sender);
+    void Panel_NoSoundWarningClick(kw::Component* Sender);
+
+private:
+    // The layout (layout.cpp), in list order.
+    void CreateComponents();
+    void BindEvents();
+    // A built-in picture, decoded once and kept for the life of the window; nullptr
+    // when it is missing or cannot be read (the image then shows nothing).
+    const kw::Bitmap* Picture(std::string_view name);
+
+    std::vector<std::unique_ptr<kw::Bitmap>> pictures_;
+};
+
+extern TForm1* Form1;

@@ -1,0 +1,240 @@
+// The window as built, component by component in list order.
+#include <cstdio>
+#include <string>
+
+#include "app/form1.h"
+#include "media/pictures.h"
+
+using namespace kw;
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr TColor kCurtainOrange = 33023;  // RGB 255, 128, 0
+constexpr TColor kBadgeYellow = 57825;    // RGB 225, 225, 0
+constexpr TColor kBoardFrame = 6723839;   // RGB 255, 152, 102
+
+const Font kWindowFont{Typeface::MSSansSerif, 11, false};
+
+// The picture layer of the board, bottom to top.
+struct HiddenPictureRow {
+    Image* TForm1::*member;
+    const char* name;
+    bool visible;
+};
+const HiddenPictureRow kHiddenPictures[] = {
+    {&TForm1::Image_Frosch, "Image_Frosch", false},  {&TForm1::Image_Haase, "Image_Haase", false},
+    {&TForm1::Image_Pferd, "Image_Pferd", true},     {&TForm1::Image_Apfel, "Image_Apfel", true},
+    {&TForm1::Image_Rind, "Image_Rind", true},       {&TForm1::Image_Kaktus, "Image_Kaktus", true},
+    {&TForm1::Image_LBallons, "Image_LBallons", true}, {&TForm1::Image_Schwan, "Image_Schwan", true},
+    {&TForm1::Image_Ente, "Image_Ente", true},       {&TForm1::Image_Torte, "Image_Torte", true},
+    {&TForm1::Image_Lamm, "Image_Lamm", true},
+};
+
+struct LevelButtonRow {
+    SpeedButton* TForm1::*member;
+    const char* name;
+    int top;
+    bool down;
+};
+const LevelButtonRow kLevelButtons[] = {
+    {&TForm1::SpeedButton_leicht, "SpeedButton_leicht", 6, true},
+    {&TForm1::SpeedButton_mittel, "SpeedButton_mittel", 76, false},
+    {&TForm1::SpeedButton_schwer, "SpeedButton_schwer", 144, false},
+};
+
+struct WarningLine {
+    Label* TForm1::*member;
+    const char* name;
+    int left, top, height;
+    const char* caption;
+};
+
+std::string TwoDigits(int n) {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+}  // namespace
+
+TForm1::TForm1() : Form(nullptr, "Form1", 632, 566) {
+    SetCaption("  Fimbo findet Zahlen mit Kwendo");
+    SetColor(clMoneyGreen);
+    SetFont(kWindowFont);
+    if (auto icon = LoadIcon()) SetIcon(std::move(*icon));
+    CreateComponents();
+    BindEvents();
+}
+
+const Bitmap* TForm1::Picture(std::string_view name) {
+    auto picture = LoadPicture(name);
+    if (!picture) return nullptr;
+    pictures_.push_back(std::make_unique<Bitmap>(std::move(*picture)));
+    return pictures_.back().get();
+}
+
+void TForm1::CreateComponents() {
+    auto place = [](Control* c, WinControl* parent, int left, int top, int width, int height) {
+        c->SetParent(parent);
+        c->SetBounds({left, top, width, height});
+    };
+    auto speedButton = [&](const char* name, WinControl* parent, int left, int top, int width, int height,
+                           int group) {
+        auto* b = Create<SpeedButton>(name);
+        place(b, parent, left, top, width, height);
+        b->SetGroupIndex(group);
+        b->SetFont(kWindowFont);
+        return b;
+    };
+    auto image = [&](const char* name, WinControl* parent, int left, int top, int width, int height) {
+        auto* i = Create<Image>(name);
+        place(i, parent, left, top, width, height);
+        i->SetPicture(Picture(name));
+        return i;
+    };
+    auto badge = [&](const char* outer, const char* inner, int top) {
+        auto* o = Create<Shape>(outer);
+        place(o, this, 504, top, 95, 57);
+        o->SetBrushColor(clSilver);
+        o->SetPen(clGreen, 1);
+        auto* i = Create<Shape>(inner);
+        place(i, this, 508, top + 4, 87, 49);
+        i->SetBrushColor(kBadgeYellow);
+        i->SetPen(clGreen, 2);
+        return std::pair{o, i};
+    };
+    auto label = [&](const char* name, WinControl* parent, int left, int top, const char* caption,
+                     const kw::Font& font, TColor colour, bool transparent) {
+        auto* l = Create<Label>(name);
+        place(l, parent, left, top, 0, 0);
+        l->SetFont(font, colour);
+        l->SetTransparent(transparent);
+        l->SetCaption(caption);
+        return l;
+    };
+    auto panel = [&](const char* name, WinControl* parent, int left, int top, int width, int height,
+                     TColor colour) {
+        auto* p = Create<Panel>(name);
+        place(p, parent, left, top, width, height);
+        p->SetColor(colour);
+        return p;
+    };
+    auto warning = [&](const char* name, std::initializer_list<WarningLine> lines) {
+        auto* p = panel(name, this, 92, 256, 320, 90, clRed);
+        for (const WarningLine& line : lines)
+            this->*line.member = label(line.name, p, line.left, line.top, line.caption,
+                                       {Typeface::MSSansSerif, line.height, true}, clYellow, false);
+        return p;
+    };
+
+    SpeedButton_Beenden = speedButton("SpeedButton_Beenden", this, 16, 8, 105, 57, 2);
+    SpeedButton_Beenden->SetGlyph(Picture("SpeedButton_Beenden"));
+    SpeedButton_Start = speedButton("SpeedButton_Start", this, 504, 476, 105, 57, 2);
+    SpeedButton_Start->SetGlyph(Picture("SpeedButton_Start"));
+    SpeedButton1 = speedButton("SpeedButton1", this, 476, 484, 23, 22, 2);
+    SpeedButton1->SetCaption("x");
+    SpeedButton1->SetVisible(false);
+
+    Image_Anleitung = image("Image_Anleitung", this, 176, 12, 293, 53);
+    Image_Anleitung->SetTransparent(true);
+
+    std::tie(Shape1, Shape2) = badge("Shape1", "Shape2", 8);
+    Label_Uhr = label("Label_Uhr", this, 516, 20, "00:00", {Typeface::System, 27, true}, clGreen, true);
+    std::tie(Shape3, Shape_Punkte) = badge("Shape3", "Shape_Punkte", 364);
+    Label_Punkte = label("Label_Punkte", this, 515, 384, "0 Punkte", {Typeface::Arial, 15, true}, clGreen, true);
+    Label_Pointsum = label("Label_Pointsum", this, 528, 440, "0", kWindowFont, clSilver, false);
+    Label5 = label("Label5", this, 480, 440, "Summe ", kWindowFont, clSilver, false);
+
+    Panel_Vor2 = panel("Panel_Vor2", this, 0, 304, 449, 215, kCurtainOrange);
+    Panel_Vor2->SetBevelOuter(Bevel::None);
+    Image_VorNach_unten = image("Image_VorNach_unten", Panel_Vor2, 0, 0, 449, 215);
+    Image_VorNach_unten->SetTransparent(true);
+    Panel_Vor1 = panel("Panel_Vor1", this, 28, 56, 430, 215, kCurtainOrange);
+    Panel_Vor1->SetBevelOuter(Bevel::None);
+    Image_Vor_oben = image("Image_Vor_oben", Panel_Vor1, 0, 0, 430, 215);
+    Image_Vor_oben->SetStretch(true);
+    Image_Nach_Oben = image("Image_Nach_Oben", Panel_Vor1, 0, 0, 430, 215);
+    Image_Nach_Oben->SetStretch(true);
+
+    Panel_NoMouseWarning = warning("Panel_NoMouseWarning",
+                                   {{&TForm1::Label3, "Label3", 36, 20, 16, "Es wurde keine Maus gefunden."},
+                                    {&TForm1::Label4, "Label4", 16, 52, 13, "Das Programm kann nicht genutzt werden."}});
+    Panel_NoSoundWarning = warning("Panel_NoSoundWarning",
+                                   {{&TForm1::Label1, "Label1", 28, 20, 13, "Es wurde keine Soundkarte gefunden."},
+                                    {&TForm1::Label2, "Label2", 16, 52, 13, "Das Programm kann nicht genutzt werden."}});
+
+    Panel2 = panel("Panel2", this, 16, 76, 455, 457, kBoardFrame);
+    Panel2->SetTag(1);
+    Panel1 = panel("Panel1", Panel2, 8, 9, 438, 438, clBtnFace);
+    Panel1->SetBevelOuter(Bevel::Lowered);
+    Panel1->SetBevelInner(Bevel::Lowered);
+    Panel1->SetBevelWidth(2);
+
+    Image_Scheibe = image("Image_Scheibe", Panel1, 18, 15, 410, 410);
+    Image_Scheibe->SetStretch(true);
+    Image_Scheibe->SetProportional(true);
+    Image_Scheibe->SetTransparent(true);
+    Image_Scheibe->SetEnabled(false);
+    for (const HiddenPictureRow& row : kHiddenPictures) {
+        Image* i = image(row.name, Panel1, 15, 15, 410, 410);
+        i->SetTransparent(true);
+        i->SetVisible(row.visible);
+        this->*row.member = i;
+    }
+    Image_Zahlenfeld = image("Image_Zahlenfeld", Panel1, 5, 5, 430, 430);
+    Image_Wagen = image("Image_Wagen", Panel1, 15, 15, 410, 410);
+    Image_Wagen->SetTransparent(true);
+
+    for (int n = 0; n < 16; ++n) {
+        std::string nn = TwoDigits(n);
+        Panel_Z[n] = panel(("Panel_Z" + nn).c_str(), Panel1, 4 + 108 * (n % 4), 4 + 108 * (n / 4), 106, 106,
+                           clBtnFace);
+        Panel_Z[n]->SetBevelInner(Bevel::Raised);
+        Panel_Z[n]->SetTag(n);
+        Image_ZA[n] = image(("Image_ZA" + nn).c_str(), Panel_Z[n], 3, 3, 100, 100);
+        Image_ZA[n]->SetTag(n);
+        Image_ZB[n] = image(("Image_ZB" + nn).c_str(), Panel_Z[n], 4, 4, n == 0 ? 97 : 100, 100);
+        Image_ZB[n]->SetTag(n);
+    }
+
+    Panel3 = panel("Panel3", this, 482, 80, 140, 210, clMoneyGreen);
+    Panel3->SetBevelInner(Bevel::Lowered);
+    for (const LevelButtonRow& row : kLevelButtons) {
+        SpeedButton* b = speedButton(row.name, Panel3, 6, row.top, 127, 60, 1);
+        b->SetGlyph(Picture(row.name));
+        b->SetTag(static_cast<int>(&row - kLevelButtons));
+        b->SetDown(row.down);
+        this->*row.member = b;
+    }
+
+    StatusBar1 = Create<StatusBar>("StatusBar1");
+    place(StatusBar1, this, 0, 547, 632, 19);
+    StatusBar1->SetFont(kWindowFont);
+    StatusBar1->AddPanel(50, "");
+    StatusBar1->AddPanel(80, "  L. Quendt");
+    StatusBar1->AddPanel(80, "");
+    StatusBar1->AddPanel(80, "");
+    StatusBar1->AddPanel(50, " Software für Vorschulkinder" + std::string(22, ' ') + "kwendo@example.org");
+
+    ProgressBar1 = Create<ProgressBar>("ProgressBar1");
+    place(ProgressBar1, this, 488, 320, 129, 14);
+    ProgressBar1->SetRange(0, 15);
+
+    DelayTimer1 = Create<Timer>("DelayTimer1");
+    Timer1 = Create<Timer>("Timer1");
+    Timer_Next = Create<Timer>("Timer_Next");
+    Timer_Blink = Create<Timer>("Timer_Blink");
+    Timer_Blink->SetInterval(380);
+}
+
+void TForm1::BindEvents() {
+    auto bind = [this](void (TForm1::*handler)(Component*)) {
+        return [this, handler](Component* sender) { (this->*handler)(sender); };
+    };
+    OnCreate = bind(&TForm1::FormCreate);
+    OnShow = bind(&TForm1::FormShow);
+    Panel_NoMouseWarning->OnClick = bind(&TForm1::Panel_NoMouseWarningClick);
+    Panel_NoSoundWarning->OnClick = bind(&TForm1::Panel_NoSoundWarningClick);
+}
