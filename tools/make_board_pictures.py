@@ -13,7 +13,7 @@ script needs no randomness it does not seed itself: rerunning it gives the same 
 
 Debian packages it needs (see PACKAGES): python3-pil, python3-numpy, librsvg2-bin
 (rsvg-convert, for the teddy), libjpeg-turbo-progs (cjpeg), fonts-comic-neue (the
-numerals), fonts-open-sans (the banner), fonts-dejavu-core (the button words).
+numerals), fonts-open-sans (the banner and the button words).
 
 Run from anywhere: /usr/bin/python3 tools/make_board_pictures.py
 """
@@ -30,7 +30,7 @@ sys.path.insert(0, os.path.join(ROOT, "tools"))
 from picture_formats import bmp24, icon32, jpeg_progressive  # noqa: E402
 
 PACKAGES = ["python3-pil", "python3-numpy", "librsvg2-bin", "libjpeg-turbo-progs",
-            "fonts-comic-neue", "fonts-open-sans", "fonts-dejavu-core"]
+            "fonts-comic-neue", "fonts-open-sans"]
 
 PICTURES = os.path.join(ROOT, "assets", "pictures")
 ICONS = os.path.join(ROOT, "assets", "icons")
@@ -38,7 +38,7 @@ SOURCES = os.path.join(ROOT, "assets", "src", "board")
 
 NUMERAL_FONT = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"
 BANNER_FONT = "/usr/share/fonts/truetype/open-sans/OpenSans-Semibold.ttf"
-BUTTON_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+BUTTON_FONT = "/usr/share/fonts/truetype/open-sans/OpenSans-ExtraBold.ttf"
 
 SS = 4  # supersampling factor
 
@@ -419,11 +419,111 @@ def make_banner():
     bmp24(os.path.join(PICTURES, "Image_Anleitung.bmp"), picture)
 
 
+
+# ---------------------------------------------------------------- button glyphs
+
+WORD_GLYPH_SIZE = (100, 60)
+WORD_BOX = (3, 10, 96, 46)  # inclusive, rim included
+WORD_RIM, WORD_OUTLINE = 2.5, 1.2  # px around the letters: bright rim, dark outline inside it
+WORD_TOP, WORD_FOOT = (255, 70, 60), (178, 0, 6)
+WORD_OUTLINE_COLOUR, WORD_RIM_COLOUR = (62, 0, 6), (236, 24, 24)
+
+
+def word_glyph(text):
+    """A word in heavy glossy red letters, as large as fits the glyph's box."""
+    w, h = WORD_GLYPH_SIZE
+    left, top, right, bottom = (v * SS for v in WORD_BOX)
+    rim = int(WORD_RIM * SS)
+    ink = text_mask(text, BUTTON_FONT, 400)
+    room_w, room_h = right + SS - left - 2 * rim, bottom + SS - top - 2 * rim
+    scale = min(room_w / ink.shape[1], room_h / ink.shape[0])
+    iw, ih = int(ink.shape[1] * scale), int(ink.shape[0] * scale)
+    body = place(resize(ink, iw, ih), (h * SS, w * SS),
+                 left + rim + (room_w - iw) // 2, top + rim + (room_h - ih) // 2)
+    outline = dilate(body, WORD_OUTLINE * SS)
+    outer = dilate(body, WORD_RIM * SS)
+    ys = np.nonzero(body.max(axis=1) > 0)[0]
+    t = np.clip((np.arange(h * SS, dtype=np.float32) - ys[0]) / (ys[-1] - ys[0]), 0.0, 1.0)
+    colour = toward(WORD_TOP, WORD_FOOT, np.broadcast_to(t[:, None], body.shape))
+    lit = relief(body, 1.2 * SS)
+    colour = toward(colour, (255, 235, 230), np.maximum(lit, 0.0) * 0.7)
+    colour = toward(colour, (90, 0, 0), np.maximum(-lit, 0.0) * 0.5)
+    gloss = (t < 0.45)[:, None] * 0.28 * smoothstep((0.45 - t) / 0.1)[:, None]
+    colour = toward(colour, (255, 255, 255), np.broadcast_to(gloss, body.shape))
+    rgb = np.full((h * SS, w * SS, 3), 255.0, np.float32)
+    rgb = mix(rgb, WORD_RIM_COLOUR, outer)
+    rgb = mix(rgb, WORD_OUTLINE_COLOUR, outline)
+    rgb = mix(rgb, colour, body)
+    return keyed_white(downsample(rgb), downsample(outer[..., None])[..., 0])
+
+
+STAR_GLYPH_SIZE = (110, 55)
+STAR_WIDTH, STAR_PITCH = 26.0, 27.0
+STAR_TOPS = (12.25, 18.5)  # the stars step up and down in turn
+STAR_TOP, STAR_FOOT = (244, 221, 164), (228, 173, 127)  # pale gold to apricot
+STAR_EMPTY, STAR_EMPTY_EDGE = (251, 251, 251), (196, 196, 196)
+STAR_SHADOW = (120, 120, 120)
+LEVEL_STARS = {"leicht": 1.5, "mittel": 2.5, "schwer": 4}
+
+
+def star_mask(cx, top, shape):
+    """A five-pointed star, point up, STAR_WIDTH across, its top point at `top` (SS pixels)."""
+    r = STAR_WIDTH / (2 * np.sin(np.radians(72))) * SS
+    cy = top + r
+    points = []
+    for i in range(10):
+        radius = r if i % 2 == 0 else r * 0.5
+        angle = np.radians(-90 + 36 * i)
+        points.append((cx + radius * np.cos(angle), cy + radius * np.sin(angle)))
+    img = Image.new("L", (shape[1], shape[0]), 0)
+    ImageDraw.Draw(img).polygon(points, fill=255)
+    return np.asarray(img, np.float32) / 255.0
+
+
+def star_glyph(count):
+    """`count` stars in a row, centred; a trailing half star is coloured on its left half only."""
+    w, h = STAR_GLYPH_SIZE
+    shape = (h * SS, w * SS)
+    slots = int(np.ceil(count))
+    span = STAR_WIDTH + STAR_PITCH * (slots - 1)
+    first = (w - 2 - span) / 2 + STAR_WIDTH / 2  # leaves room for the shadow at the right
+    stars = np.zeros(shape, np.float32)
+    filled = np.zeros(shape, np.float32)
+    x = np.arange(w * SS, dtype=np.float32)[None, :]
+    for i in range(slots):
+        cx = (first + STAR_PITCH * i) * SS
+        star = star_mask(cx, STAR_TOPS[i % 2] * SS, shape)
+        stars = np.maximum(stars, star)
+        share = 1.0 if i + 1 <= count else (x < cx).astype(np.float32)
+        filled = np.maximum(filled, star * share)
+    ys = np.nonzero(stars.max(axis=1) > 0)[0]
+    t = np.clip((np.arange(h * SS, dtype=np.float32) - ys[0]) / (ys[-1] - ys[0]), 0.0, 1.0)
+    gold = toward(STAR_TOP, STAR_FOOT, np.broadcast_to(t[:, None], shape))
+    gold = toward(gold, (255, 246, 220), np.maximum(relief(filled, 1.0 * SS), 0.0) * 0.5)
+    empty = np.clip(stars - filled, 0.0, 1.0)
+    edge = np.clip(stars - np.minimum(stars, 1.0 - dilate(1.0 - stars, 0.8 * SS)), 0.0, 1.0) * empty
+    shadow = blur(shift(stars, 2 * SS, 2 * SS), 1.0 * SS) * 0.6
+    rgb = mix(np.full(shape + (3,), 255.0, np.float32), STAR_SHADOW, shadow)
+    rgb = mix(rgb, STAR_EMPTY, empty)
+    rgb = mix(rgb, STAR_EMPTY_EDGE, edge)
+    rgb = mix(rgb, gold, filled)
+    coverage = 1.0 - (1.0 - stars) * (1.0 - shadow)
+    return keyed_white(downsample(rgb), downsample(coverage[..., None])[..., 0])
+
+
+def make_glyphs():
+    bmp24(os.path.join(PICTURES, "SpeedButton_Start.bmp"), word_glyph("Start"))
+    bmp24(os.path.join(PICTURES, "SpeedButton_Beenden.bmp"), word_glyph("Fertig"))
+    for level, count in LEVEL_STARS.items():
+        bmp24(os.path.join(PICTURES, "SpeedButton_%s.bmp" % level), star_glyph(count))
+
+
 def main():
     os.makedirs(PICTURES, exist_ok=True)
     make_faces()
     make_curtains()
     make_banner()
+    make_glyphs()
 
 
 if __name__ == "__main__":
