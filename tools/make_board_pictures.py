@@ -518,12 +518,73 @@ def make_glyphs():
         bmp24(os.path.join(PICTURES, "SpeedButton_%s.bmp" % level), star_glyph(count))
 
 
+
+# ---------------------------------------------------------------- board icon
+
+ICON_SIZES = (32, 48, 64, 128, 256)
+ICON_GAP = (96, 80, 72)  # the dark lines between the tiles
+PIXEL_TILE_LIMIT = 12  # tiles smaller than this get hand-set pixel numerals
+# 3 x 5 pixel numerals; in a two-digit number the leading one is a bare stroke
+PIXEL_DIGITS = {
+    "0": ("111", "101", "101", "101", "111"), "1": ("010", "110", "010", "010", "111"),
+    "2": ("111", "001", "111", "100", "111"), "3": ("111", "001", "011", "001", "111"),
+    "4": ("101", "101", "111", "001", "001"), "5": ("111", "100", "111", "001", "111"),
+    "6": ("111", "100", "111", "101", "111"), "7": ("111", "001", "001", "010", "010"),
+    "8": ("111", "101", "111", "101", "111"), "9": ("111", "101", "111", "001", "111"),
+}
+
+
+def pixel_numeral(number, scale):
+    """The number as a block of 0/1 pixels, each `scale` px square."""
+    text = str(number)
+    rows = PIXEL_DIGITS[text] if len(text) == 1 else \
+        tuple("10" + row for row in PIXEL_DIGITS[text[1]])
+    block = np.array([[c == "1" for c in row] for row in rows], np.float32)
+    return np.kron(block, np.ones((scale, scale), np.float32))
+
+
+def pixel_tile(number, size):
+    ground = to_image(downsample(diagonal_ground(size, NORMAL["ground"])))
+    rgb = np.asarray(ground, np.float32).copy()
+    glyph = pixel_numeral(number, max(1, (size - 1) // 5))
+    h, w = glyph.shape
+    top, left = (size - h) // 2, (size - w) // 2
+    rgb[top:top + h, left:left + w] = mix(rgb[top:top + h, left:left + w], NORMAL["body"], glyph)
+    return to_image(rgb)
+
+
+def icon_picture(size):
+    """A miniature board: four by four orange tiles with their numbers in home order."""
+    gap = max(1, size // 32)
+    tile = (size - 3 * gap - 1) // 4
+    spare = size - 4 * tile - 3 * gap
+    start = spare - spare // 2
+    img = Image.new("RGB", (size, size), ICON_GAP)
+    for n in range(16):
+        if tile < PIXEL_TILE_LIMIT:
+            picture = pixel_tile(n, tile)
+        else:
+            picture = face(numeral_mask(n, tile), tile, NORMAL)
+        img.paste(picture, (start + (tile + gap) * (n % 4), start + (tile + gap) * (n // 4)))
+    return img
+
+
+def make_icons():
+    os.makedirs(ICONS, exist_ok=True)
+    for size in ICON_SIZES:
+        picture = icon_picture(size)
+        picture.save(os.path.join(ICONS, "kwendo-%d.png" % size), optimize=True)
+        if size == 32:
+            icon32(os.path.join(PICTURES, "Kwendo.ico"), picture)
+
+
 def main():
     os.makedirs(PICTURES, exist_ok=True)
     make_faces()
     make_curtains()
     make_banner()
     make_glyphs()
+    make_icons()
 
 
 if __name__ == "__main__":
