@@ -30,7 +30,8 @@ public:
     void Frame(const Rect& r, int width, Pixel topLeft, Pixel bottomRight);
     // An ellipse filling r, with an outline of penWidth px in `pen`.
     void Ellipse(const Rect& r, Pixel fill, Pixel pen, int penWidth);
-    // The fine checker of a pressed speed button: a on (x + y) even, b on odd.
+    // The fine checker of a pressed speed button: a on (x + y) even, b on odd, with x and y
+    // counted from r's top-left corner.
     void Checker(const Rect& r, Pixel a, Pixel b);
     // Draws bmp with its top-left corner at dest's, scaled to dest's size (nearest pixel)
     // unless that is the bitmap's own size. With keyed, every source pixel of exactly the

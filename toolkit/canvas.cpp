@@ -1,0 +1,194 @@
+#include "toolkit/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace kw {
+
+namespace {
+
+using Offset = std::size_t;
+
+// Rows of a bitmap split into the runs a keyed draw copies, leaving out the key colour.
+std::shared_ptr<const OpaqueRuns> FindOpaqueRuns(const Bitmap& bmp) {
+    auto found = std::make_shared<OpaqueRuns>();
+    found->key = bmp.BottomLeft();
+    found->rowStart.reserve(static_cast<std::size_t>(bmp.height) + 1);
+    for (int y = 0; y < bmp.height; ++y) {
+        found->rowStart.push_back(found->runs.size());
+        const Pixel* row = &bmp.pixels[static_cast<Offset>(y) * bmp.width];
+        int x = 0;
+        while (x < bmp.width) {
+            while (x < bmp.width && row[x] == found->key) ++x;
+            const int start = x;
+            while (x < bmp.width && row[x] != found->key) ++x;
+            if (x > start) found->runs.push_back({start, x - start});
+        }
+    }
+    found->rowStart.push_back(found->runs.size());
+    return found;
+}
+
+const OpaqueRuns& RunsOf(const Bitmap& bmp) {
+    const OpaqueRuns* cached = bmp.opaqueRuns.get();
+    if (!cached || cached->key != bmp.BottomLeft() ||
+        cached->rowStart.size() != static_cast<std::size_t>(bmp.height) + 1)
+        bmp.opaqueRuns = FindOpaqueRuns(bmp);
+    return *bmp.opaqueRuns;
+}
+
+// Walks the source indices of a stretched draw, nearest pixel: destination index d takes
+// source index d * srcSize / dstSize, stepped without a division per pixel.
+class SourceStepper {
+public:
+    SourceStepper(int d, int srcSize, int dstSize)
+        : dstSize_(dstSize), step_(srcSize / dstSize), stepRest_(srcSize % dstSize) {
+        const std::int64_t scaled = static_cast<std::int64_t>(d) * srcSize;
+        index_ = static_cast<int>(scaled / dstSize);
+        rest_ = static_cast<int>(scaled % dstSize);
+    }
+    int Index() const { return index_; }
+    void Next() {
+        index_ += step_;
+        rest_ += stepRest_;
+        if (rest_ >= dstSize_) {
+            rest_ -= dstSize_;
+            ++index_;
+        }
+    }
+
+private:
+    int dstSize_, step_, stepRest_;
+    int index_, rest_;
+};
+
+// The first column m of a row such that columns m .. w-1-m lie inside the ellipse, or -1
+// if none does. Coordinates are doubled so that the test is exact in integers: the
+// ellipse has semi-axes a2 / 2, b2 / 2, the row's centre lies dy2 / 2 from the middle.
+int EllipseInset(std::int64_t a2, std::int64_t b2, std::int64_t dy2, int w) {
+    if (a2 <= 0 || b2 <= 0 || dy2 * dy2 > b2 * b2) return -1;
+    const auto inside = [&](int m) {
+        const std::int64_t dx2 = w - 1 - 2 * static_cast<std::int64_t>(m);
+        return dx2 * dx2 * b2 * b2 + dy2 * dy2 * a2 * a2 <= a2 * a2 * b2 * b2;
+    };
+    const int last = (w - 1) / 2;
+    const double reach = static_cast<double>(a2) *
+                         std::sqrt(1.0 - static_cast<double>(dy2 * dy2) / static_cast<double>(b2 * b2));
+    int m = std::clamp(static_cast<int>(std::ceil((w - 1 - reach) / 2)), 0, last + 1);
+    while (m <= last && !inside(m)) ++m;
+    while (m > 0 && inside(m - 1)) --m;
+    return m <= last ? m : -1;
+}
+
+}  // namespace
+
+Canvas::Canvas(int width, int height)
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
+      pixels_(static_cast<std::size_t>(width_) * height_, ToPixel(clBlack)),
+      clip_{0, 0, width_, height_} {}
+
+void Canvas::SetClip(const Rect& clip) { clip_ = clip.Intersect({0, 0, width_, height_}); }
+
+void Canvas::FillRect(const Rect& r, Pixel colour) {
+    const Rect area = r.Intersect(clip_);
+    if (area.Empty()) return;
+    for (int y = area.y; y < area.Bottom(); ++y)
+        std::fill_n(&pixels_[static_cast<Offset>(y) * width_ + area.x], area.w, colour);
+}
+
+void Canvas::Frame(const Rect& r, int width, Pixel topLeft, Pixel bottomRight) {
+    // Ring by ring from the outside in; on the diagonals of the top-right and bottom-left
+    // corners the light edge wins, as a raised frame is lit from the top left.
+    for (int k = 0; k < width; ++k) {
+        const Rect ring{r.x + k, r.y + k, r.w - 2 * k, r.h - 2 * k};
+        if (ring.Empty()) break;
+        FillRect({ring.x, ring.y, ring.w, 1}, topLeft);
+        FillRect({ring.x, ring.y + 1, 1, ring.h - 1}, topLeft);
+        FillRect({ring.x + 1, ring.Bottom() - 1, ring.w - 1, 1}, bottomRight);
+        FillRect({ring.Right() - 1, ring.y + 1, 1, ring.h - 2}, bottomRight);
+    }
+}
+
+void Canvas::Ellipse(const Rect& r, Pixel fill, Pixel pen, int penWidth) {
+    if (r.Empty()) return;
+    const int top = std::max(r.y, clip_.y), bottom = std::min(r.Bottom(), clip_.Bottom());
+    const std::int64_t a2 = r.w, b2 = r.h;
+    const std::int64_t pen2 = 2 * static_cast<std::int64_t>(std::max(penWidth, 0));
+    const auto span = [&](int from, int to, Pixel colour, int y) {
+        from = std::max(from, clip_.x);
+        to = std::min(to, clip_.Right());
+        if (to > from) std::fill_n(&pixels_[static_cast<Offset>(y) * width_ + from], to - from, colour);
+    };
+    for (int y = top; y < bottom; ++y) {
+        const std::int64_t dy2 = 2 * static_cast<std::int64_t>(y - r.y) + 1 - r.h;
+        const int outer = EllipseInset(a2, b2, dy2, r.w);
+        if (outer < 0) continue;
+        const int inner = EllipseInset(a2 - pen2, b2 - pen2, dy2, r.w);
+        if (inner < 0) {
+            span(r.x + outer, r.Right() - outer, pen, y);
+            continue;
+        }
+        span(r.x + outer, r.x + inner, pen, y);
+        span(r.x + inner, r.Right() - inner, fill, y);
+        span(r.Right() - inner, r.Right() - outer, pen, y);
+    }
+}
+
+void Canvas::Checker(const Rect& r, Pixel a, Pixel b) {
+    const Rect area = r.Intersect(clip_);
+    for (int y = area.y; y < area.Bottom(); ++y) {
+        Pixel* row = &pixels_[static_cast<Offset>(y) * width_];
+        for (int x = area.x; x < area.Right(); ++x) row[x] = ((x - r.x + y - r.y) & 1) ? b : a;
+    }
+}
+
+void Canvas::DrawBitmap(const Bitmap& bmp, const Rect& dest, bool keyed) {
+    if (bmp.Empty() || bmp.pixels.size() != static_cast<std::size_t>(bmp.width) * bmp.height) return;
+    const Rect area = dest.Intersect(clip_);
+    if (area.Empty()) return;
+    const Pixel* src = bmp.pixels.data();
+
+    if (dest.w != bmp.width || dest.h != bmp.height) {
+        const Pixel key = bmp.BottomLeft();
+        SourceStepper sy(area.y - dest.y, bmp.height, dest.h);
+        for (int y = area.y; y < area.Bottom(); ++y, sy.Next()) {
+            const Pixel* srcRow = src + static_cast<Offset>(sy.Index()) * bmp.width;
+            Pixel* out = &pixels_[static_cast<Offset>(y) * width_];
+            SourceStepper sx(area.x - dest.x, bmp.width, dest.w);
+            if (keyed) {
+                for (int x = area.x; x < area.Right(); ++x, sx.Next())
+                    if (srcRow[sx.Index()] != key) out[x] = srcRow[sx.Index()];
+            } else {
+                for (int x = area.x; x < area.Right(); ++x, sx.Next()) out[x] = srcRow[sx.Index()];
+            }
+        }
+        return;
+    }
+
+    const int sx = area.x - dest.x;
+    if (!keyed) {
+        for (int y = area.y; y < area.Bottom(); ++y)
+            std::memcpy(&pixels_[static_cast<Offset>(y) * width_ + area.x],
+                        src + static_cast<Offset>(y - dest.y) * bmp.width + sx, sizeof(Pixel) * area.w);
+        return;
+    }
+
+    const OpaqueRuns& runs = RunsOf(bmp);
+    const int sxEnd = sx + area.w;
+    for (int y = area.y; y < area.Bottom(); ++y) {
+        const int sy = y - dest.y;
+        const Pixel* srcRow = src + static_cast<Offset>(sy) * bmp.width;
+        Pixel* out = &pixels_[static_cast<Offset>(y) * width_];
+        for (Offset i = runs.rowStart[sy]; i < runs.rowStart[sy + 1]; ++i) {
+            const int from = std::max(runs.runs[i].x, sx);
+            const int to = std::min(runs.runs[i].x + runs.runs[i].length, sxEnd);
+            if (to > from)
+                std::memcpy(out + (dest.x + from), srcRow + from, sizeof(Pixel) * (to - from));
+        }
+    }
+}
+
+}  // namespace kw
