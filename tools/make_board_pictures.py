@@ -8,8 +8,8 @@
 - SpeedButton_Start/Beenden/leicht/mittel/schwer.bmp: the button glyphs
 - Kwendo.ico and assets/icons/kwendo-32/48/64/128/256.png: the board icon
 
-Everything is drawn at four times the size and averaged down, so edges are soft but the
-script needs no randomness it does not seed itself: rerunning it gives the same bytes.
+Everything is drawn at four times the size and averaged down, so edges are soft. Nothing
+is random (the teddy's fur noise has a fixed seed): rerunning the script gives the same bytes.
 
 Debian packages it needs (see PACKAGES): python3-pil, python3-numpy, librsvg2-bin
 (rsvg-convert, for the teddy), libjpeg-turbo-progs (cjpeg), fonts-comic-neue (the
@@ -186,7 +186,6 @@ def face(mask, size, colours):
     shadow = blur(shift(mask, off, off), 1.3 * k) * 0.55
     rgb = mix(rgb, (40, 10, 10), shadow)
     lit = relief(mask, 2.2 * k)
-    body = np.broadcast_to(np.asarray(colours["body"], np.float32), rgb.shape)
     body = np.where(lit[..., None] > 0,
                     toward(colours["body"], colours["light"], np.maximum(lit, 0)),
                     toward(colours["body"], colours["dark"], np.maximum(-lit, 0)))
@@ -204,7 +203,6 @@ def make_faces():
         bmp24(os.path.join(PICTURES, "Image_ZA%02d.bmp" % n), za[-1])
         bmp24(os.path.join(PICTURES, "Image_ZB%02d.bmp" % n), zb[-1])
     jpeg_progressive(os.path.join(PICTURES, "Image_Zahlenfeld.jpg"), board_picture(za, zb))
-
 
 
 # ---------------------------------------------------------------- the board in home order
@@ -270,7 +268,6 @@ def board_picture(faces_za, faces_zb):
     sx, sy = SEEN_FROM
     w, h = BOARD_PICTURE_SIZE
     return to_image(px[sy:sy + h, sx:sx + w])
-
 
 
 # ---------------------------------------------------------------- curtains
@@ -362,7 +359,6 @@ def make_curtains():
     jpeg_progressive(os.path.join(PICTURES, "Image_VorNach_unten.jpg"), to_image(downsample(lower)))
 
 
-
 # ---------------------------------------------------------------- instruction banner
 
 BANNER_SIZE = (290, 50)
@@ -397,14 +393,13 @@ def make_banner():
     w, h = BANNER_SIZE
     letters = np.zeros((h * SS, w * SS), np.float32)
     colour = np.zeros((h * SS, w * SS, 3), np.float32)
+    font = ImageFont.truetype(BANNER_FONT, BANNER_FONT_PX * SS)
+    ascent_top = font.getbbox("k")[1]  # each line's `top` is where its tallest letters begin
     for text, top in BANNER_LINES:
-        # "F" and "k" reach the ascender line: measure the line's ink, then shade it top to foot
-        font = ImageFont.truetype(BANNER_FONT, BANNER_FONT_PX * SS)
-        ascent_top = font.getbbox("k")[1]
         img = Image.new("L", (w * SS, h * SS), 0)
         ImageDraw.Draw(img).text((BANNER_LEFT * SS, top * SS - ascent_top), text, font=font, fill=255)
         line = np.asarray(img, np.float32) / 255.0
-        foot = top * SS + font.getbbox("x")[3] - ascent_top
+        foot = top * SS + font.getbbox("x")[3] - ascent_top  # the baseline: shading ends there
         y = np.arange(h * SS, dtype=np.float32)[:, None]
         t = np.clip((y - top * SS) / (foot - top * SS), 0.0, 1.0)
         shade = toward(BANNER_TOP, BANNER_FOOT, np.broadcast_to(t, line.shape))
@@ -417,7 +412,6 @@ def make_banner():
     coverage = 1.0 - (1.0 - letters) * (1.0 - shadow)
     picture = keyed_white(downsample(rgb), downsample(coverage[..., None])[..., 0])
     bmp24(os.path.join(PICTURES, "Image_Anleitung.bmp"), picture)
-
 
 
 # ---------------------------------------------------------------- button glyphs
@@ -516,7 +510,6 @@ def make_glyphs():
     bmp24(os.path.join(PICTURES, "SpeedButton_Beenden.bmp"), word_glyph("Fertig"))
     for level, count in LEVEL_STARS.items():
         bmp24(os.path.join(PICTURES, "SpeedButton_%s.bmp" % level), star_glyph(count))
-
 
 
 # ---------------------------------------------------------------- board icon
