@@ -1,0 +1,66 @@
+#pragma once
+// The game's one voice: plays one sound at a time, cutting off whatever plays when a new
+// sound starts. Sounds are converted to the device format before they are handed over, so
+// the device only ever copies prepared samples.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "media/wave.h"
+
+namespace kw {
+
+// Signed 16-bit samples, interleaved by channel.
+struct DeviceFormat {
+    int rate;
+    int channels;  // 1 or 2
+};
+
+// The whole sound in the device format: every input frame arrives, the count follows the
+// rate ratio (rounded up) and the first output frame is the first input frame.
+std::vector<std::int16_t> ConvertForDevice(const WaveSound& sound, DeviceFormat device);
+
+class AudioOutput {
+public:
+    // Frames per device buffer: about 12 ms at 44100 Hz, so a sound starts without delay.
+    static constexpr int kBufferFrames = 512;
+    static constexpr DeviceFormat kWantedFormat{44100, 2};
+
+    // Plays through the SDL audio device, which is opened at the first Play.
+    AudioOutput();
+    // Plays to no device: frames leave only through Render, at the caller's pace.
+    explicit AudioOutput(DeviceFormat format);
+    ~AudioOutput();
+    AudioOutput(const AudioOutput&) = delete;
+    AudioOutput& operator=(const AudioOutput&) = delete;
+
+    // Opens the device once; later calls only report whether there is one.
+    bool Open();
+    // The format frames are rendered in, once open.
+    std::optional<DeviceFormat> Format() const { return format_; }
+
+    // Stops the playing sound and starts this one from its beginning; returns at once.
+    // Without a device, nothing happens.
+    void Play(const WaveSound& sound);
+
+    // Fills `out` (interleaved samples, whole frames) with what plays next, silence after
+    // the end. The device callback runs on this; it neither allocates nor frees.
+    void Render(std::span<std::int16_t> out);
+
+private:
+    void Lock();
+    void Unlock();
+
+    bool useDevice_;
+    bool openTried_ = false;
+    std::uint32_t device_ = 0;  // SDL's device id; 0 while there is none
+    std::optional<DeviceFormat> format_;
+    // Touched by Render under the device lock; Play swaps a new sound in and frees the old
+    // one after the lock is released, so the callback never sees a freed buffer.
+    std::vector<std::int16_t> playing_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace kw

@@ -1,0 +1,196 @@
+// The one voice: conversion to the device format, and what the device receives frame by
+// frame when sounds start, cut each other off and end.
+#include "media/audio_output.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <vector>
+
+namespace kw {
+namespace {
+
+using Samples = std::vector<std::int16_t>;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr DeviceFormat kStereo44k{44100, 2};
+
+// 8-bit samples 1, 2, 3, ...: never the silent 0x80 at a frame we look at, and each frame
+// tells where it came from.
+Bytes Ramp8(std::size_t n, std::uint8_t first = 1) {
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i) b[i] = static_cast<std::uint8_t>(first + i % 120);
+    return b;
+}
+
+int Device8(std::uint8_t u) { return (u - 128) * 256; }
+
+// Everything the device would receive over the next `frames` frames, fetched in pieces of
+// `piece` frames as a callback would.
+Samples Listen(AudioOutput& output, std::size_t frames, std::size_t piece = AudioOutput::kBufferFrames) {
+    const auto channels = static_cast<std::size_t>(output.Format()->channels);
+    Samples heard(frames * channels);
+    for (std::size_t at = 0; at < frames; at += piece) {
+        const std::size_t n = std::min(piece, frames - at);
+        output.Render(std::span(heard).subspan(at * channels, n * channels));
+    }
+    return heard;
+}
+
+std::size_t SoundingFrames(const Samples& heard, std::size_t channels) {
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < heard.size(); ++i)
+        if (heard[i] != 0) last = i / channels + 1;
+    return last;
+}
+
+struct RateCase {
+    std::uint32_t rate;
+    std::size_t frames;
+    std::size_t expectedFrames;  // at 44100 Hz, rounded up
+};
+
+class Conversion : public ::testing::TestWithParam<RateCase> {};
+
+TEST_P(Conversion, DeliversEveryInputFrame) {
+    const RateCase c = GetParam();
+    const Bytes data = Ramp8(c.frames);
+    const WaveSound sound{c.rate, 8, 1, data};
+
+    const Samples out = ConvertForDevice(sound, kStereo44k);
+
+    ASSERT_EQ(out.size(), c.expectedFrames * 2);
+    // Output frame i sits at input position i * rate / 44100; where that is a whole input
+    // frame, it is that frame exactly, on both sides.
+    for (std::size_t i = 0; i < c.expectedFrames; ++i) {
+        if (i * c.rate % 44100 != 0) continue;
+        const std::size_t from = i * c.rate / 44100;
+        ASSERT_EQ(out[2 * i], Device8(data[from])) << "frame " << i;
+        ASSERT_EQ(out[2 * i + 1], Device8(data[from])) << "frame " << i;
+    }
+    EXPECT_EQ(out[0], Device8(data.front()));
+    EXPECT_EQ(out[out.size() - 2], Device8(data.back()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, Conversion,
+                         ::testing::Values(RateCase{11025, 3000, 12000}, RateCase{22050, 2205, 4410},
+                                           RateCase{44100, 700, 700}, RateCase{8000, 42028, 231680},
+                                           RateCase{11000, 7636, 30614}));
+
+TEST(Conversion, InterpolatesBetweenFrames) {
+    const Bytes data{128, 132};  // 0, then 4 * 256
+    const Samples out = ConvertForDevice({11025, 8, 1, data}, {44100, 1});
+    EXPECT_EQ(out, (Samples{0, 256, 512, 768, 1024, 1024, 1024, 1024}));
+}
+
+TEST(Conversion, MapsSampleValuesAndChannels) {
+    const Bytes eightBit{0x00, 0x80, 0xFF, 0x40};  // stereo: (min, silence), (max, quarter)
+    const Bytes sixteenBit{0x00, 0x80, 0xFF, 0x7F, 0x34, 0x12, 0xCC, 0xED};  // -32768, 32767, 0x1234, -0x1234
+    struct Case {
+        WaveSound sound;
+        DeviceFormat device;
+        Samples expected;
+    };
+    const Case cases[] = {
+        {{44100, 8, 2, eightBit}, kStereo44k, {-32768, 0, 32512, -16384}},
+        {{44100, 8, 1, eightBit}, kStereo44k, {-32768, -32768, 0, 0, 32512, 32512, -16384, -16384}},
+        {{44100, 8, 2, eightBit}, {44100, 1}, {-16384, 8064}},
+        {{44100, 16, 2, sixteenBit}, kStereo44k, {-32768, 32767, 0x1234, -0x1234}},
+        {{44100, 16, 1, sixteenBit}, {44100, 1}, {-32768, 32767, 0x1234, -0x1234}},
+        {{44100, 16, 2, sixteenBit}, {44100, 1}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sound.bits << " bits " << c.sound.channels << " -> " << c.device.channels);
+        EXPECT_EQ(ConvertForDevice(c.sound, c.device), c.expected);
+    }
+}
+
+TEST(Conversion, EmptySoundGivesNothing) {
+    EXPECT_TRUE(ConvertForDevice({11025, 8, 1, {}}, kStereo44k).empty());
+}
+
+TEST(Voice, IsSilentUntilASoundStarts) {
+    AudioOutput output(kStereo44k);
+    EXPECT_EQ(SoundingFrames(Listen(output, 2000), 2), 0u);
+}
+
+TEST(Voice, PlaysEverySampleOnceThenSilence) {
+    for (std::size_t piece : {std::size_t{AudioOutput::kBufferFrames}, std::size_t{37}, std::size_t{1}}) {
+        SCOPED_TRACE(piece);
+        AudioOutput output(kStereo44k);
+        const Bytes data = Ramp8(3001);
+        const WaveSound sound{11025, 8, 1, data};
+
+        output.Play(sound);
+        const Samples heard = Listen(output, 12004 + 600, piece);
+
+        Samples expected = ConvertForDevice(sound, kStereo44k);
+        ASSERT_EQ(expected.size(), 12004u * 2);
+        expected.resize(heard.size(), 0);
+        EXPECT_EQ(heard, expected);
+    }
+}
+
+TEST(Voice, NewSoundCutsOffThePlayingOne) {
+    AudioOutput output(kStereo44k);
+    const Bytes prompt = Ramp8(4000, 1);
+    const Bytes ding = Ramp8(500, 200);
+
+    output.Play({44100, 8, 1, prompt});
+    Listen(output, 1000);
+    output.Play({44100, 8, 1, ding});
+    const Samples heard = Listen(output, 4000);
+
+    EXPECT_EQ(heard[0], Device8(ding[0]));
+    EXPECT_EQ(heard[2 * 499], Device8(ding[499]));
+    EXPECT_EQ(SoundingFrames(heard, 2), 500u);  // nothing of the prompt comes back
+}
+
+TEST(Voice, SameSoundAgainStartsFromItsBeginning) {
+    AudioOutput output(kStereo44k);
+    const Bytes data = Ramp8(2000);
+    const WaveSound sound{44100, 8, 1, data};
+
+    output.Play(sound);
+    Listen(output, 1500);
+    output.Play(sound);
+    const Samples heard = Listen(output, 3000);
+
+    EXPECT_EQ(heard[0], Device8(data[0]));
+    EXPECT_EQ(SoundingFrames(heard, 2), 2000u);
+}
+
+TEST(Voice, WithoutADeviceStaysSilentAndGoesOn) {
+    if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "audio already running in this process";
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = before ? before : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    {
+        AudioOutput output;
+        const Bytes data = Ramp8(100);
+        output.Play({11025, 8, 1, data});
+        EXPECT_FALSE(output.Open());
+        EXPECT_FALSE(output.Format());
+    }
+    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(Voice, OpensTheDeviceOnceInItsOwnFormat) {
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_AUDIODRIVER=dummy";
+    AudioOutput output;
+    ASSERT_TRUE(output.Open());
+    const auto format = output.Format();
+    ASSERT_TRUE(format);
+    EXPECT_EQ(format->channels, 2);
+    EXPECT_GT(format->rate, 0);
+    const Bytes data = Ramp8(11025);
+    output.Play({11025, 8, 1, data});  // the device's own thread takes it from here
+    output.Play({11025, 8, 1, data});
+    EXPECT_TRUE(output.Open());
+}
+
+}  // namespace
+}  // namespace kw
