@@ -39,30 +39,14 @@ const OpaqueRuns& RunsOf(const Bitmap& bmp) {
     return *bmp.opaqueRuns;
 }
 
-// Walks the source indices of a stretched draw, nearest pixel: destination index d takes
-// source index d * srcSize / dstSize, stepped without a division per pixel.
-class SourceStepper {
-public:
-    SourceStepper(int d, int srcSize, int dstSize)
-        : dstSize_(dstSize), step_(srcSize / dstSize), stepRest_(srcSize % dstSize) {
-        const std::int64_t scaled = static_cast<std::int64_t>(d) * srcSize;
-        index_ = static_cast<int>(scaled / dstSize);
-        rest_ = static_cast<int>(scaled % dstSize);
-    }
-    int Index() const { return index_; }
-    void Next() {
-        index_ += step_;
-        rest_ += stepRest_;
-        if (rest_ >= dstSize_) {
-            rest_ -= dstSize_;
-            ++index_;
-        }
-    }
-
-private:
-    int dstSize_, step_, stepRest_;
-    int index_, rest_;
-};
+// Nearest-pixel stretching: destination index d shows source index d * srcSize / dstSize,
+// and source index s is first shown at destination index ceil(s * dstSize / srcSize).
+int SourceIndex(int d, int srcSize, int dstSize) {
+    return static_cast<int>(static_cast<std::int64_t>(d) * srcSize / dstSize);
+}
+int FirstShownAt(int s, int srcSize, int dstSize) {
+    return static_cast<int>((static_cast<std::int64_t>(s) * dstSize + srcSize - 1) / srcSize);
+}
 
 // The first column m of a row such that columns m .. w-1-m lie inside the ellipse, or -1
 // if none does. Coordinates are doubled so that the test is exact in integers: the
@@ -152,19 +136,7 @@ void Canvas::DrawBitmap(const Bitmap& bmp, const Rect& dest, bool keyed) {
     const Pixel* src = bmp.pixels.data();
 
     if (dest.w != bmp.width || dest.h != bmp.height) {
-        const Pixel key = bmp.BottomLeft();
-        SourceStepper sy(area.y - dest.y, bmp.height, dest.h);
-        for (int y = area.y; y < area.Bottom(); ++y, sy.Next()) {
-            const Pixel* srcRow = src + static_cast<Offset>(sy.Index()) * bmp.width;
-            Pixel* out = &pixels_[static_cast<Offset>(y) * width_];
-            SourceStepper sx(area.x - dest.x, bmp.width, dest.w);
-            if (keyed) {
-                for (int x = area.x; x < area.Right(); ++x, sx.Next())
-                    if (srcRow[sx.Index()] != key) out[x] = srcRow[sx.Index()];
-            } else {
-                for (int x = area.x; x < area.Right(); ++x, sx.Next()) out[x] = srcRow[sx.Index()];
-            }
-        }
+        DrawStretched(bmp, dest, area, keyed);
         return;
     }
 
@@ -187,6 +159,30 @@ void Canvas::DrawBitmap(const Bitmap& bmp, const Rect& dest, bool keyed) {
             const int to = std::min(runs.runs[i].x + runs.runs[i].length, sxEnd);
             if (to > from)
                 std::memcpy(out + (dest.x + from), srcRow + from, sizeof(Pixel) * (to - from));
+        }
+    }
+}
+
+void Canvas::DrawStretched(const Bitmap& bmp, const Rect& dest, const Rect& area, bool keyed) {
+    const int skipped = area.x - dest.x;  // destination columns left of the clip
+    std::vector<int> columns(static_cast<std::size_t>(area.w));
+    for (int i = 0; i < area.w; ++i) columns[i] = SourceIndex(skipped + i, bmp.width, dest.w);
+    const OpaqueRuns* runs = keyed ? &RunsOf(bmp) : nullptr;
+
+    for (int y = area.y; y < area.Bottom(); ++y) {
+        const int sy = SourceIndex(y - dest.y, bmp.height, dest.h);
+        const Pixel* srcRow = bmp.pixels.data() + static_cast<Offset>(sy) * bmp.width;
+        Pixel* out = &pixels_[static_cast<Offset>(y) * width_ + area.x];
+        if (!runs) {
+            for (int i = 0; i < area.w; ++i) out[i] = srcRow[columns[i]];
+            continue;
+        }
+        // Each run of the source row shows as one stretch of destination columns.
+        for (Offset r = runs->rowStart[sy]; r < runs->rowStart[sy + 1]; ++r) {
+            const OpaqueRuns::Run& run = runs->runs[r];
+            const int from = std::max(FirstShownAt(run.x, bmp.width, dest.w) - skipped, 0);
+            const int to = std::min(FirstShownAt(run.x + run.length, bmp.width, dest.w) - skipped, area.w);
+            for (int i = from; i < to; ++i) out[i] = srcRow[columns[i]];
         }
     }
 }

@@ -41,6 +41,8 @@ public:
     void DrawText(Point origin, std::string_view utf8, const Font& font, Pixel colour);
 
 private:
+    void DrawStretched(const Bitmap& bmp, const Rect& dest, const Rect& area, bool keyed);
+
     int width_, height_;
     std::vector<Pixel> pixels_;
     Rect clip_;
