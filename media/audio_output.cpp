@@ -9,17 +9,26 @@ namespace kw {
 
 namespace {
 
-// One sample of the sound as signed 16 bits, for the given output channel: a mono sound
+// The sound's frames as signed 16-bit samples in the device's channel layout: a mono sound
 // feeds both sides, a stereo sound on a mono device is mixed down.
-int SampleFor(const WaveSound& sound, std::size_t frame, int channel, int deviceChannels) {
-    auto raw = [&](int c) {
-        const std::size_t at = frame * sound.FrameBytes() + static_cast<std::size_t>(c) * (sound.bits / 8);
-        if (sound.bits == 8) return (sound.data[at] - 128) * 256;
-        return static_cast<int>(static_cast<std::int16_t>(sound.data[at] | sound.data[at + 1] << 8));
+std::vector<std::int16_t> Decode(const WaveSound& sound, std::size_t channels) {
+    const std::size_t sampleBytes = sound.bits / 8;
+    auto sample = [&](std::size_t frame, std::size_t channel) -> int {
+        const std::size_t at = (frame * sound.channels + channel) * sampleBytes;
+        if (sampleBytes == 1) return (sound.data[at] - 128) * 256;
+        return static_cast<std::int16_t>(sound.data[at] | sound.data[at + 1] << 8);
     };
-    if (sound.channels == deviceChannels) return raw(channel);
-    if (sound.channels == 1) return raw(0);
-    return (raw(0) + raw(1)) / 2;
+    const std::size_t frames = sound.Frames();
+    std::vector<std::int16_t> out(frames * channels);
+    for (std::size_t f = 0; f < frames; ++f) {
+        for (std::size_t c = 0; c < channels; ++c) {
+            const int value = sound.channels == channels ? sample(f, c)
+                              : sound.channels == 1  ? sample(f, 0)
+                                                     : (sample(f, 0) + sample(f, 1)) / 2;
+            out[f * channels + c] = static_cast<std::int16_t>(value);
+        }
+    }
+    return out;
 }
 
 void RenderFrom(void* self, Uint8* stream, int length) {
@@ -31,27 +40,29 @@ void RenderFrom(void* self, Uint8* stream, int length) {
 }  // namespace
 
 std::vector<std::int16_t> ConvertForDevice(const WaveSound& sound, DeviceFormat device) {
-    const std::size_t inFrames = sound.Frames();
-    if (inFrames == 0) return {};
-    const std::uint64_t inRate = sound.rate;
-    const std::uint64_t outRate = static_cast<std::uint64_t>(device.rate);
-    // Rounded up, so that the last input frame is reached as well.
-    const std::size_t outFrames = static_cast<std::size_t>((inFrames * outRate + inRate - 1) / inRate);
     const auto channels = static_cast<std::size_t>(device.channels);
+    std::vector<std::int16_t> in = Decode(sound, channels);
+    const std::size_t inFrames = sound.Frames();
+    const std::uint64_t inRate = sound.rate;
+    const auto outRate = static_cast<std::uint64_t>(device.rate);
+    if (inFrames == 0 || inRate == outRate) return in;
 
+    // Rounded up, so that the last input frame is reached as well.
+    const auto outFrames = static_cast<std::size_t>((inFrames * outRate + inRate - 1) / inRate);
     std::vector<std::int16_t> out(outFrames * channels);
+    // Output frame i lies at input frame i * inRate / outRate = before + fraction / outRate,
+    // between `before` and the frame after it; the last frame has none after it.
+    std::size_t before = 0;
+    std::uint64_t fraction = 0;
     for (std::size_t i = 0; i < outFrames; ++i) {
-        // Linear interpolation between the two input frames around this output frame.
-        const std::uint64_t where = i * inRate;
-        const std::size_t before = static_cast<std::size_t>(where / outRate);
         const std::size_t after = std::min(before + 1, inFrames - 1);
-        const auto fraction = static_cast<std::int64_t>(where % outRate);
         for (std::size_t c = 0; c < channels; ++c) {
-            const std::int64_t a = SampleFor(sound, before, static_cast<int>(c), device.channels);
-            const std::int64_t b = SampleFor(sound, after, static_cast<int>(c), device.channels);
-            out[i * channels + c] =
-                static_cast<std::int16_t>(a + (b - a) * fraction / static_cast<std::int64_t>(outRate));
+            const std::int64_t a = in[before * channels + c];
+            const std::int64_t b = in[after * channels + c];
+            out[i * channels + c] = static_cast<std::int16_t>(a + (b - a) * static_cast<std::int64_t>(fraction) /
+                                                                      static_cast<std::int64_t>(outRate));
         }
+        for (fraction += inRate; fraction >= outRate; fraction -= outRate) ++before;
     }
     return out;
 }
@@ -101,6 +112,7 @@ void AudioOutput::Play(const WaveSound& sound) {
 
 void AudioOutput::Render(std::span<std::int16_t> out) {
     const std::size_t count = std::min(out.size(), playing_.size() - position_);
+    if (position_ == 0 && count > 0) soundsHeard_.fetch_add(1, std::memory_order_release);
     std::copy_n(playing_.begin() + static_cast<std::ptrdiff_t>(position_), count, out.begin());
     std::fill(out.begin() + static_cast<std::ptrdiff_t>(count), out.end(), std::int16_t{0});
     position_ += count;

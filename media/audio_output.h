@@ -2,6 +2,7 @@
 // The game's one voice: plays one sound at a time, cutting off whatever plays when a new
 // sound starts. Sounds are converted to the device format before they are handed over, so
 // the device only ever copies prepared samples.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -49,6 +50,10 @@ public:
     // the end. The device callback runs on this; it neither allocates nor frees.
     void Render(std::span<std::int16_t> out);
 
+    // How many sounds have begun to reach the device: counted when the first frames of a
+    // sound are rendered. Safe to read from any thread.
+    unsigned SoundsHeard() const { return soundsHeard_.load(std::memory_order_acquire); }
+
 private:
     void Lock();
     void Unlock();
@@ -61,6 +66,7 @@ private:
     // one after the lock is released, so the callback never sees a freed buffer.
     std::vector<std::int16_t> playing_;
     std::size_t position_ = 0;
+    std::atomic<unsigned> soundsHeard_{0};
 };
 
 }  // namespace kw

@@ -162,6 +162,23 @@ TEST(Voice, SameSoundAgainStartsFromItsBeginning) {
     EXPECT_EQ(SoundingFrames(heard, 2), 2000u);
 }
 
+TEST(Voice, CountsTheSoundsThatReachTheDevice) {
+    AudioOutput output(kStereo44k);
+    const Bytes data = Ramp8(100);
+    const WaveSound sound{44100, 8, 1, data};
+
+    Listen(output, 10);
+    EXPECT_EQ(output.SoundsHeard(), 0u);
+    output.Play(sound);
+    output.Play(sound);  // cut off before the device took any of it
+    Listen(output, 10);
+    Listen(output, 500);
+    EXPECT_EQ(output.SoundsHeard(), 1u);
+    output.Play(sound);
+    Listen(output, 10);
+    EXPECT_EQ(output.SoundsHeard(), 2u);
+}
+
 TEST(Voice, WithoutADeviceStaysSilentAndGoesOn) {
     if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "audio already running in this process";
     const char* before = std::getenv("SDL_AUDIODRIVER");
