@@ -106,6 +106,16 @@ TEST(BmpReader, ReadsOnlyAsFarAsTheFileSizeSays) {
     EXPECT_EQ(picture->pixels, Opaque(kColours));
 }
 
+TEST(BmpReader, RefusesPicturesBeyondTheSizeBound) {
+    struct Case { int width, height; bool read; };
+    const Case cases[] = {{8192, 1, true}, {8193, 1, false}, {1, 8193, false}};
+    for (const Case& c : cases) {
+        const std::vector<std::uint32_t> grey(static_cast<std::size_t>(c.width) * c.height, 0x808080);
+        EXPECT_EQ(ReadBmp(MakeBmp(c.width, c.height, grey)).has_value(), c.read)
+            << c.width << " x " << c.height;
+    }
+}
+
 struct Damage {
     std::string name;
     BmpOptions options;
