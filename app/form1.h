@@ -1,8 +1,6 @@
 #pragma once
 // The one window of the game, with every component as a named member.
-#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "toolkit/bitmap.h"
 #include "toolkit/form.h"
@@ -78,15 +76,16 @@ public:
     void Panel_NoMouseWarningClick(kw::Component* Sender);
     void Panel_NoSoundWarningClick(kw::Component* Sender);
 
+    // The cooperative delay (wait.cpp)
+    void DelayTimer1Timer(kw::Component* Sender);
+
 private:
     // The layout (layout.cpp), in list order.
     void CreateComponents();
     void BindEvents();
-    // A built-in picture, decoded once and kept for the life of the window; nullptr
-    // when it is missing or cannot be read (the image then shows nothing).
-    const kw::Bitmap* Picture(std::string_view name);
-
-    std::vector<std::unique_ptr<kw::Bitmap>> pictures_;
+    // A built-in picture; nullptr when it is missing or cannot be read (the image then
+    // shows nothing).
+    static const kw::Bitmap* Picture(std::string_view name);
 };
 
 extern TForm1* Form1;

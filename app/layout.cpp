@@ -1,5 +1,7 @@
 // The window as built, component by component in list order.
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "app/form1.h"
@@ -69,10 +71,14 @@ TForm1::TForm1() : Form(nullptr, "Form1", 632, 566) {
 }
 
 const Bitmap* TForm1::Picture(std::string_view name) {
-    auto picture = LoadPicture(name);
-    if (!picture) return nullptr;
-    pictures_.push_back(std::make_unique<Bitmap>(std::move(*picture)));
-    return pictures_.back().get();
+    // Decoded once for the life of the program, however often a window is built.
+    static std::map<std::string, std::unique_ptr<Bitmap>, std::less<>> decoded;
+    auto found = decoded.find(name);
+    if (found == decoded.end()) {
+        auto picture = LoadPicture(name);
+        found = decoded.emplace(name, picture ? std::make_unique<Bitmap>(std::move(*picture)) : nullptr).first;
+    }
+    return found->second.get();
 }
 
 void TForm1::CreateComponents() {
@@ -237,4 +243,5 @@ void TForm1::BindEvents() {
     OnShow = bind(&TForm1::FormShow);
     Panel_NoMouseWarning->OnClick = bind(&TForm1::Panel_NoMouseWarningClick);
     Panel_NoSoundWarning->OnClick = bind(&TForm1::Panel_NoSoundWarningClick);
+    DelayTimer1->OnTimer = bind(&TForm1::DelayTimer1Timer);
 }

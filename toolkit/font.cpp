@@ -1,6 +1,7 @@
 // FreeType over the fonts compiled into the program. The typefaces the window asks for
-// are stood in for: "MS Sans Serif" and "Arial" by Liberation Sans, "System" by DejaVu
-// Sans Bold, each at the asked character height in pixels.
+// are stood in for by Liberation Sans: "MS Sans Serif" and "Arial" as asked, "System"
+// always bold (its narrow figures keep the clock inside its badge), each at the asked
+// character height in pixels.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SIZES_H
@@ -22,12 +23,11 @@ namespace kw::text {
 
 namespace {
 
-enum FaceId { kSansRegular, kSansBold, kSystemBold, kFaceCount };
-constexpr std::array<const char*, kFaceCount> kFaceNames{"SansRegular", "SansBold", "SystemBold"};
+enum FaceId { kSansRegular, kSansBold, kFaceCount };
+constexpr std::array<const char*, kFaceCount> kFaceNames{"SansRegular", "SansBold"};
 
 FaceId FaceFor(const Font& font) {
-    if (font.face == Typeface::System) return kSystemBold;
-    return font.bold ? kSansBold : kSansRegular;
+    return font.bold || font.face == Typeface::System ? kSansBold : kSansRegular;
 }
 
 // One key per face and size, widened by a code point for the glyphs.
