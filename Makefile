@@ -11,10 +11,10 @@ run: deps release
 test: deps build-test
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+bench: deps release
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKWENDO_TESTS=OFF -DKWENDO_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
-	for b in build/bench/bench_*; do $$b; done
+	bench/run.sh build/bench build/release/kwendo
 
 deps:
 	./tools/install-deps.sh

@@ -27,6 +27,9 @@ SdlBackend::SdlBackend(Clock& clock, const char* appName) : clock_(clock) {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, appName);
     setenv("SDL_VIDEO_X11_WMCLASS", appName, 0);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // The window's own framebuffer is enough for a small software-drawn window, and
+    // starts at once where a graphics driver would take a third of a second.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
 }
 
@@ -51,19 +54,11 @@ void SdlBackend::OpenWindow(const std::string& caption, int width, int height, c
             SDL_FreeSurface(s);
         }
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (renderer_)
-        texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, width, height);
     SDL_ShowWindow(window_);
 }
 
 void SdlBackend::CloseWindow() {
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
     window_ = nullptr;
 }
 
@@ -114,13 +109,24 @@ bool SdlBackend::WaitInput(std::optional<Micros> deadline) {
     return true;
 }
 
+// Straight into the window's own surface: no renderer, so no graphics driver to start.
 void SdlBackend::Present(const Canvas& frame, const Rect& changed) {
-    if (!texture_) return;
-    SDL_Rect r{changed.x, changed.y, changed.w, changed.h};
-    const Pixel* first = frame.Pixels() + static_cast<std::size_t>(changed.y) * frame.Width() + changed.x;
-    SDL_UpdateTexture(texture_, &r, first, frame.Width() * static_cast<int>(sizeof(Pixel)));
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
+    if (!window_) return;
+    SDL_Surface* screen = SDL_GetWindowSurface(window_);
+    if (!screen) return;
+    SDL_Rect from{changed.x, changed.y, changed.w, changed.h};
+    SDL_Rect to{changed.x * scale_, changed.y * scale_, changed.w * scale_, changed.h * scale_};
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(frame.Pixels()), frame.Width(),
+                                                             frame.Height(), 32, frame.Width() * 4,
+                                                             SDL_PIXELFORMAT_ARGB8888);
+    if (!source) return;
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    if (scale_ == 1)
+        SDL_BlitSurface(source, &from, screen, &to);
+    else
+        SDL_BlitScaled(source, &from, screen, &to);
+    SDL_FreeSurface(source);
+    SDL_UpdateWindowSurfaceRects(window_, &to, 1);
 }
 
 void SdlBackend::SetCursor(Cursor cursor) {
