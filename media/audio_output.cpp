@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <utility>
 
 namespace kw {
 
@@ -67,9 +66,9 @@ std::vector<std::int16_t> ConvertForDevice(const WaveSound& sound, DeviceFormat 
     return out;
 }
 
-AudioOutput::AudioOutput() : useDevice_(true) {}
+AudioOutput::AudioOutput() = default;
 
-AudioOutput::AudioOutput(DeviceFormat format) : useDevice_(false), openTried_(true), format_(format) {}
+AudioOutput::AudioOutput(DeviceFormat format) : openTried_(true), format_(format) {}
 
 AudioOutput::~AudioOutput() {
     if (device_ == 0) return;

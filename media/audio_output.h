@@ -58,7 +58,6 @@ private:
     void Lock();
     void Unlock();
 
-    bool useDevice_;
     bool openTried_ = false;
     std::uint32_t device_ = 0;  // SDL's device id; 0 while there is none
     std::optional<DeviceFormat> format_;

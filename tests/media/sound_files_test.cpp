@@ -74,7 +74,7 @@ TEST_P(SoundFiles, AreNotSilent) {
     EXPECT_GT(loud, 0) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, SoundFiles, ::testing::ValuesIn(kRecordings),
+INSTANTIATE_TEST_SUITE_P(Recordings, SoundFiles, ::testing::ValuesIn(kRecordings),
                          [](const ::testing::TestParamInfo<Recording>& row) { return std::string(row.param.name); });
 
 TEST(SoundFiles, NoSoundUnderTheUnusedName) { EXPECT_TRUE(Image("SOUND24").empty()); }
