@@ -71,10 +71,13 @@ TEST(MeasureText, LineHeightsOfTheWindowsLabels) {
 }
 
 TEST(MeasureText, TypefacesStandInForEachOther) {
-    // Both sans-serif faces are stood in for by the same face; "System" is a different one.
+    // One sans-serif face stands in for all three; "System" is always bold.
     EXPECT_EQ(MeasureText("Summe 0", {Typeface::Arial, 13, false}).width,
               MeasureText("Summe 0", {Typeface::MSSansSerif, 13, false}).width);
-    EXPECT_NE(MeasureText("00:00", {Typeface::Arial, 27, true}).width, MeasureText("00:00", kClock).width);
+    EXPECT_EQ(MeasureText("00:00", {Typeface::System, 27, false}).width,
+              MeasureText("00:00", {Typeface::Arial, 27, true}).width);
+    // The clock keeps inside the 87-px badge it stands on.
+    EXPECT_LE(MeasureText("00:00", kClock).width, 72);
 }
 
 TEST(MeasureText, KerningPullsPairsTogether) {
