@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "media/little_endian.h"
 #include "toolkit/bitmap.h"
 
 namespace kw {
@@ -12,17 +13,5 @@ namespace kw {
 // nullopt for anything it does not read: other depths, palettes, compression, masks
 // other than 5-5-5, and every header whose sizes or offsets do not fit the data.
 std::optional<Bitmap> ReadBmp(std::span<const std::uint8_t> data);
-
-// Little-endian fields of the bitmap family; the caller has checked that the bytes exist.
-inline std::uint16_t LoadLe16(const std::uint8_t* p) {
-    return static_cast<std::uint16_t>(p[0] | p[1] << 8);
-}
-inline std::uint32_t LoadLe32(const std::uint8_t* p) {
-    return static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-           static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
-}
-inline std::int32_t LoadLe32Signed(const std::uint8_t* p) {
-    return static_cast<std::int32_t>(LoadLe32(p));
-}
 
 }  // namespace kw

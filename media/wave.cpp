@@ -1,5 +1,7 @@
 #include "media/wave.h"
 
+#include "media/little_endian.h"
+
 #include <algorithm>
 #include <string_view>
 
@@ -14,14 +16,9 @@ constexpr std::size_t kChunkHeader = 8;
 constexpr std::size_t kRiffHeader = 12;  // "RIFF", length, "WAVE"
 constexpr std::size_t kPcmFormatBytes = 16;
 
-std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
+std::uint16_t U16(std::span<const std::uint8_t> b, std::size_t at) { return LoadLe16(b.data() + at); }
 
-std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) {
-    return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-           static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
+std::uint32_t U32(std::span<const std::uint8_t> b, std::size_t at) { return LoadLe32(b.data() + at); }
 
 bool IsTag(std::span<const std::uint8_t> b, std::size_t at, std::string_view tag) {
     return std::equal(tag.begin(), tag.end(), b.begin() + static_cast<std::ptrdiff_t>(at),
