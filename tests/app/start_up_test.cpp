@@ -81,6 +81,8 @@ TEST_F(StartUpTest, WithAMouseTheFirstShowLeavesTheOpeningToTheFirstPaint) {
     EXPECT_EQ(Stacking(Form1, true).back(), "Panel_Vor2");
     EXPECT_TRUE(backend.WindowOpen());
     EXPECT_EQ(backend.Caption(), "  Fimbo findet Zahlen mit Kwendo");
+    EXPECT_EQ(backend.IconShown().width, 32);  // the board icon in the title bar
+    EXPECT_EQ(backend.IconShown().height, 32);
 }
 
 TEST_F(StartUpTest, WithoutAMouseTheWarningCoversTheCurtainsUntilClicked) {
