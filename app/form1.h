@@ -1,6 +1,5 @@
 #pragma once
 // The one window of the game, with every component as a named member.
-#include <string_view>
 
 #include "toolkit/bitmap.h"
 #include "toolkit/form.h"
@@ -83,9 +82,6 @@ private:
     // The layout (layout.cpp), in list order.
     void CreateComponents();
     void BindEvents();
-    // A built-in picture; nullptr when it is missing or cannot be read (the image then
-    // shows nothing).
-    static const kw::Bitmap* Picture(std::string_view name);
 };
 
 extern TForm1* Form1;

@@ -1,7 +1,5 @@
 // The window as built, component by component in list order.
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <string>
 
 #include "app/form1.h"
@@ -70,17 +68,6 @@ TForm1::TForm1() : Form(nullptr, "Form1", 632, 566) {
     BindEvents();
 }
 
-const Bitmap* TForm1::Picture(std::string_view name) {
-    // Decoded once for the life of the program, however often a window is built.
-    static std::map<std::string, std::unique_ptr<Bitmap>, std::less<>> decoded;
-    auto found = decoded.find(name);
-    if (found == decoded.end()) {
-        auto picture = LoadPicture(name);
-        found = decoded.emplace(name, picture ? std::make_unique<Bitmap>(std::move(*picture)) : nullptr).first;
-    }
-    return found->second.get();
-}
-
 void TForm1::CreateComponents() {
     auto place = [](Control* c, WinControl* parent, int left, int top, int width, int height) {
         c->SetParent(parent);
@@ -97,7 +84,7 @@ void TForm1::CreateComponents() {
     auto image = [&](const char* name, WinControl* parent, int left, int top, int width, int height) {
         auto* i = Create<Image>(name);
         place(i, parent, left, top, width, height);
-        i->SetPicture(Picture(name));
+        i->SetPicture(BuiltInPicture(name));
         return i;
     };
     auto badge = [&](const char* outer, const char* inner, int top) {
@@ -136,9 +123,9 @@ void TForm1::CreateComponents() {
     };
 
     SpeedButton_Beenden = speedButton("SpeedButton_Beenden", this, 16, 8, 105, 57, 2);
-    SpeedButton_Beenden->SetGlyph(Picture("SpeedButton_Beenden"));
+    SpeedButton_Beenden->SetGlyph(BuiltInPicture("SpeedButton_Beenden"));
     SpeedButton_Start = speedButton("SpeedButton_Start", this, 504, 476, 105, 57, 2);
-    SpeedButton_Start->SetGlyph(Picture("SpeedButton_Start"));
+    SpeedButton_Start->SetGlyph(BuiltInPicture("SpeedButton_Start"));
     SpeedButton1 = speedButton("SpeedButton1", this, 476, 484, 23, 22, 2);
     SpeedButton1->SetCaption("x");
     SpeedButton1->SetVisible(false);
@@ -209,7 +196,7 @@ void TForm1::CreateComponents() {
     Panel3->SetBevelInner(Bevel::Lowered);
     for (const LevelButtonRow& row : kLevelButtons) {
         SpeedButton* b = speedButton(row.name, Panel3, 6, row.top, 127, 60, 1);
-        b->SetGlyph(Picture(row.name));
+        b->SetGlyph(BuiltInPicture(row.name));
         b->SetTag(static_cast<int>(&row - kLevelButtons));
         b->SetDown(row.down);
         this->*row.member = b;

@@ -3,8 +3,10 @@
 // Needs a display (DISPLAY, e.g. Xvfb); prints milliseconds.
 #include <chrono>
 #include <cstdio>
+#include <future>
 
 #include "app/form1.h"
+#include "media/pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/sdl_backend.h"
 
@@ -39,11 +41,13 @@ private:
 
 int main() {
     auto start = Clock::now();
+    auto pictures = std::async(std::launch::async, kw::DecodeBuiltInPictures);
     kw::SystemClock clock;
     kw::SdlBackend sdl(clock, "Kwendo");
     FirstFrame backend(sdl);
     kw::Application.Initialize(backend, clock);
     kw::Application.SetTitle("Kwendo");
+    pictures.wait();
     kw::Application.CreateForm(Form1);
     kw::Application.Run();
     if (backend.shown == Clock::time_point{}) {

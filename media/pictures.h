@@ -21,6 +21,14 @@ constexpr bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
 // there or the one found cannot be read.
 std::optional<Bitmap> LoadPicture(std::string_view name);
 
+// A built-in picture decoded once and kept for the life of the program; nullptr when it
+// is missing or cannot be read.
+const Bitmap* BuiltInPicture(std::string_view name);
+
+// Decodes every built-in picture ahead of use. Start-up runs it on a second thread while
+// the window system starts up; it may run alongside BuiltInPicture.
+void DecodeBuiltInPictures();
+
 // The board icon, the "ICON" resource "Kwendo".
 std::optional<Bitmap> LoadIcon();
 

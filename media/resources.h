@@ -5,9 +5,12 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace kw {
 
 std::span<const std::uint8_t> FindResource(std::string_view type, std::string_view name);
+// The names of every resource of one type, in build order.
+std::vector<std::string_view> ResourceNames(std::string_view type);
 
 }  // namespace kw
