@@ -192,7 +192,7 @@ SOUNDS = [(f"SOUND{n}", voice(text), MONO_11K, size, with_editor_chunks)
     ("SOUND17", voice("Tschüss, bis bald! Auf Wiedersehen!"), MONO_11K, 34560, plain),
     ("SOUND18", voice("Versuch es nochmal."), MONO_11K, 19456, plain),
     ("SOUND19", voice("Super gemacht! Das hast du ganz toll gemacht!"), MONO_11K, 43904, plain),
-    ("SOUND20", voice("Schon gut, nochmal!"), MONO_11K, 20230, plain),
+    ("SOUND20", voice("Gut, übe weiter!"), MONO_11K, 20230, plain),
     ("SOUND21", blip, MONO_11K, 1558, plain),
     ("SOUND22", voice("Die nicht!"), Format(11000), 7636, with_stray_header),
     ("SOUND23", jingle, Format(8000), 42028, plain),
