@@ -106,3 +106,24 @@ TEST_F(BoardDrawingTest, BeforeTheFirstGameThePicturesShowOnlyInTheGapsBetweenCe
     EXPECT_EQ(At(135, 150), kFace);
     EXPECT_NE(gap, kFace);
 }
+
+TEST_F(BoardDrawingTest, TheBannerLetsTheWindowColourThroughItsWhiteOnly) {
+    const Image* banner = Form1->Image_Anleitung;
+    ASSERT_NE(banner->Picture(), nullptr);
+    const Bitmap& picture = *banner->Picture();
+    int white = 0, drawn = 0;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            Pixel p = picture.At(x, y);
+            Pixel shown = At(176 + x, 12 + y);
+            if (p == PixelRGB(255, 255, 255)) {
+                ++white;
+                ASSERT_EQ(shown, ToPixel(clMoneyGreen)) << x << "," << y;
+            } else {
+                ++drawn;
+                ASSERT_EQ(shown, p) << x << "," << y;
+            }
+        }
+    EXPECT_GT(white, 0);
+    EXPECT_GT(drawn, 1000);  // the two lines of letters and their shadows
+}
