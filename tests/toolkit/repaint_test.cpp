@@ -1,0 +1,55 @@
+// Painting what is pending: at idle through the pump, or at once through Update and Refresh.
+#include "toolkit/panel.h"
+#include "toolkit_fixture.h"
+
+using namespace kw;
+
+class RepaintTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        left = Make<Panel>("Left", form, {0, 0, 100, 100});
+        right = Make<Panel>("Right", form, {100, 0, 100, 100});
+        Application.ShowMainForm();
+        Application.ProcessMessages();
+    }
+    Panel* left;
+    Panel* right;
+};
+
+TEST_F(RepaintTest, UpdatePaintsOnlyWhatIsPendingForTheControl) {
+    left->SetColor(clRed);
+    right->SetColor(clYellow);
+    left->Update();
+    EXPECT_EQ(backend.FramePixel(50, 50), ToPixel(clRed));
+    EXPECT_NE(backend.FramePixel(150, 50), ToPixel(clYellow));  // still waiting for the idle paint
+    EXPECT_TRUE(form->PaintPending());
+    Application.ProcessMessages();
+    EXPECT_EQ(backend.FramePixel(150, 50), ToPixel(clYellow));
+    EXPECT_FALSE(form->PaintPending());
+}
+
+TEST_F(RepaintTest, ASynchronousRepaintTakesTheTimeOfADisplayPipeline) {
+    Micros before = clock.Now();
+    left->Refresh();  // 10,000 pixels: 1.7 ms for the present and 27 ns a pixel
+    EXPECT_EQ(clock.Now() - before, 1700 + 270);
+    before = clock.Now();
+    left->Update();  // nothing pending: no time passes
+    EXPECT_EQ(clock.Now(), before);
+}
+
+TEST_F(RepaintTest, TheIdlePaintReportsOnPaintAfterShowingTheFrame) {
+    int paints = 0;
+    int presentsSeen = -1;
+    form->OnPaint = [&](Component*) {
+        ++paints;
+        presentsSeen = backend.Presents();
+    };
+    int before = backend.Presents();
+    right->SetVisible(false);
+    Application.ProcessMessages();
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(presentsSeen, before + 1);
+    Application.ProcessMessages();
+    EXPECT_EQ(paints, 1);  // nothing pending, no paint
+}
