@@ -129,23 +129,28 @@ Control* WinControl::ControlAt(Point p) {
     return this;
 }
 
-void WinControl::PaintTree(Canvas& canvas, const Rect& clip) {
-    Rect r = WindowRect();
+void WinControl::PaintTree(Canvas& canvas, const Rect& clip) { PaintAt(canvas, clip, WindowRect()); }
+
+// r is this control's rectangle in window coordinates; children are placed from it.
+void WinControl::PaintAt(Canvas& canvas, const Rect& clip, const Rect& r) {
     Rect inside = clip.Intersect(r);
     if (inside.Empty()) return;
     canvas.SetClip(inside);
     Paint(canvas, r);
-    for (Control* c : StackingOrder()) {
-        if (!c->Visible()) continue;
-        if (auto* w = dynamic_cast<WinControl*>(c)) {
-            w->PaintTree(canvas, inside);
-            continue;
+    // Bottom to top: the graphic children, then the windowed ones.
+    for (bool windowed : {false, true}) {
+        for (Control* c : children_) {
+            if (c->Windowed() != windowed || !c->Visible()) continue;
+            Rect cr = c->Bounds().Offset(r.x, r.y);
+            if (windowed) {
+                static_cast<WinControl*>(c)->PaintAt(canvas, inside, cr);
+                continue;
+            }
+            Rect cclip = inside.Intersect(cr);
+            if (cclip.Empty()) continue;
+            canvas.SetClip(cclip);
+            c->Paint(canvas, cr);
         }
-        Rect cr = c->WindowRect();
-        Rect cclip = inside.Intersect(cr);
-        if (cclip.Empty()) continue;
-        canvas.SetClip(cclip);
-        c->Paint(canvas, cr);
     }
 }
 

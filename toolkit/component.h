@@ -134,6 +134,8 @@ public:
 
 private:
     friend class Control;
+    void PaintAt(Canvas& canvas, const Rect& clip, const Rect& r);
+
     std::vector<Control*> children_;
 };
 

@@ -26,7 +26,6 @@ constexpr std::size_t kMaxDirtyRects = 32;
 Form::Form(Component* owner, std::string name, int clientWidth, int clientHeight)
     : WinControl(owner, std::move(name)), canvas_(clientWidth, clientHeight) {
     SetBounds({0, 0, clientWidth, clientHeight});
-    InvalidateRect(Bounds());
 }
 
 void Form::SetColor(TColor c) {
@@ -73,14 +72,7 @@ long Form::PaintPendingWithin(const Rect& r) {
 }
 
 void Form::PaintAll() {
-    std::vector<Rect> pending = std::move(dirty_);
-    dirty_.clear();
-    Rect shown;
-    for (const Rect& d : pending) {
-        PaintTree(canvas_, d);
-        shown = shown.Union(d);
-    }
-    if (!shown.Empty()) Application.GetBackend().Present(canvas_, shown);
+    PaintPendingWithin(Bounds());
     if (OnPaint) OnPaint(this);
 }
 
