@@ -5,6 +5,8 @@ namespace kw {
 
 struct Point {
     int x = 0, y = 0;
+
+    bool operator==(const Point&) const = default;
 };
 
 // A rectangle of pixels: x, y of the top-left corner, width and height.
