@@ -1,0 +1,19 @@
+#pragma once
+// The few options a parent may give: how large the board shows, and whether it fills
+// the screen so that nothing else can be clicked by mistake.
+#include <ostream>
+#include <string>
+
+struct CommandLine {
+    enum class Action { Play, Help, Version, Refuse };
+    Action action = Action::Play;
+    int scale = 0;  // 0: as large as the desktop asks
+    bool fullScreen = false;
+    std::string complaint;  // Refuse: what was wrong, one line
+};
+
+CommandLine ParseCommandLine(int argc, char* argv[]);
+
+// For every action but Play: writes the help, the version or the complaint with the
+// usage, and gives the exit status.
+int AnswerCommandLine(const CommandLine& command, std::ostream& out, std::ostream& err);

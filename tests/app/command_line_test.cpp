@@ -1,0 +1,130 @@
+// The command line: good and bad ones, and what the program answers to them.
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine Parse(std::vector<std::string> words) {
+    words.insert(words.begin(), "kwendo");
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    return ParseCommandLine(static_cast<int>(words.size()), argv.data());
+}
+
+std::string Joined(const std::vector<std::string>& words) {
+    std::string s;
+    for (const std::string& w : words) s += "[" + w + "]";
+    return s;
+}
+
+TEST(CommandLine, GoodCommandLines) {
+    struct Case {
+        std::vector<std::string> words;
+        Action action;
+        int scale;
+        bool fullScreen;
+    };
+    const Case cases[] = {
+        {{}, Action::Play, 0, false},
+        {{"--scale", "2"}, Action::Play, 2, false},
+        {{"--scale=3"}, Action::Play, 3, false},
+        {{"-s", "4"}, Action::Play, 4, false},
+        {{"-s1"}, Action::Play, 1, false},
+        {{"--scale", "02"}, Action::Play, 2, false},
+        {{"--fullscreen"}, Action::Play, 0, true},
+        {{"-f"}, Action::Play, 0, true},
+        {{"--full"}, Action::Play, 0, true},  // an abbreviation that names one option
+        {{"--fullscreen", "--scale", "2"}, Action::Play, 2, true},
+        {{"-fs", "3"}, Action::Play, 3, true},
+        {{"--scale", "2", "--scale", "1"}, Action::Play, 1, false},  // the last one counts
+        {{"--help"}, Action::Help, 0, false},
+        {{"-h"}, Action::Help, 0, false},
+        {{"--version"}, Action::Version, 0, false},
+        {{"-V"}, Action::Version, 0, false},
+        {{"--help", "--bogus"}, Action::Help, 0, false},  // help is answered as it comes
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.words));
+        const CommandLine got = Parse(c.words);
+        EXPECT_EQ(got.action, c.action);
+        EXPECT_EQ(got.complaint, "");
+        if (c.action != Action::Play) continue;
+        EXPECT_EQ(got.scale, c.scale);
+        EXPECT_EQ(got.fullScreen, c.fullScreen);
+    }
+}
+
+TEST(CommandLine, BadCommandLinesAreRefusedWithOneLine) {
+    struct Case {
+        std::vector<std::string> words;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {{"--scale", "0"}, "--scale wants a whole number from 1 to 4, not '0'"},
+        {{"--scale", "5"}, "--scale wants a whole number from 1 to 4, not '5'"},
+        {{"--scale=-1"}, "--scale wants a whole number from 1 to 4, not '-1'"},
+        {{"-s", "+2"}, "--scale wants a whole number from 1 to 4, not '+2'"},
+        {{"--scale", "2.5"}, "--scale wants a whole number from 1 to 4, not '2.5'"},
+        {{"--scale", "2x"}, "--scale wants a whole number from 1 to 4, not '2x'"},
+        {{"--scale", " 2"}, "--scale wants a whole number from 1 to 4, not ' 2'"},
+        {{"--scale", "two"}, "--scale wants a whole number from 1 to 4, not 'two'"},
+        {{"--scale="}, "--scale wants a whole number from 1 to 4, not ''"},
+        {{"--scale", "99999999999"}, "--scale wants a whole number from 1 to 4, not '99999999999'"},
+        {{"--scale"}, "--scale wants a value"},
+        {{"-s"}, "--scale wants a value"},
+        {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+        {{"--help=me"}, "--help takes no value"},
+        {{"--zoom", "2"}, "unknown option '--zoom'"},
+        {{"--scale", "2", "--window=big"}, "unknown option '--window=big'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"-fx"}, "unknown option '-x'"},
+        {{"-"}, "unexpected argument '-'"},
+        {{"picture.png"}, "unexpected argument 'picture.png'"},
+        {{"--fullscreen", "now"}, "unexpected argument 'now'"},
+        {{"--bogus", "--help"}, "unknown option '--bogus'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.words));
+        const CommandLine got = Parse(c.words);
+        EXPECT_EQ(got.action, Action::Refuse);
+        EXPECT_EQ(got.complaint, c.complaint);
+    }
+}
+
+TEST(CommandLine, AnswersWithTextAndExitStatus) {
+    struct Case {
+        std::vector<std::string> words;
+        int status;
+        std::string outStart, errStart;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "Usage: kwendo [OPTION]...\n", ""},
+        {{"--version"}, 0, "kwendo " KWENDO_VERSION "\n", ""},
+        {{"--scale", "9"}, 2, "", "kwendo: --scale wants a whole number from 1 to 4, not '9'\nUsage: kwendo [OPTION]...\n"},
+        {{"--nope"}, 2, "", "kwendo: unknown option '--nope'\nUsage: kwendo [OPTION]...\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.words));
+        std::ostringstream out, err;
+        EXPECT_EQ(AnswerCommandLine(Parse(c.words), out, err), c.status);
+        EXPECT_EQ(out.str().substr(0, c.outStart.size()), c.outStart);
+        EXPECT_EQ(err.str().substr(0, c.errStart.size()), c.errStart);
+        EXPECT_EQ(out.str().empty(), c.outStart.empty());
+        EXPECT_EQ(err.str().empty(), c.errStart.empty());
+    }
+    // The help names every option.
+    std::ostringstream out, err;
+    AnswerCommandLine(Parse({"--help"}), out, err);
+    for (const char* option : {"--scale=N", "--fullscreen", "--help", "--version"})
+        EXPECT_NE(out.str().find(option), std::string::npos) << option;
+}
+
+}  // namespace
