@@ -78,6 +78,25 @@ public:
     // The cooperative delay (wait.cpp)
     void DelayTimer1Timer(kw::Component* Sender);
 
+    // The curtains and quitting (curtains.cpp)
+    void FormPaint(kw::Component* Sender);
+    void SpeedButton_BeendenClick(kw::Component* Sender);
+
+    // The levels (game/levels.cpp)
+    void SpeedButton_leichtClick(kw::Component* Sender);
+    // A new game (game/start.cpp)
+    void SpeedButton_StartClick(kw::Component* Sender);
+    // A click on a cell (game/evaluate.cpp)
+    void Image_ZA00Click(kw::Component* Sender);
+    // The clock, the answer time and the blink hint (game/game_timers.cpp)
+    void Timer1Timer(kw::Component* Sender);
+    void Timer_NextTimer(kw::Component* Sender);
+    void Timer_BlinkTimer(kw::Component* Sender);
+    // The pointer over the board (game/pointer.cpp)
+    void Image_ZB00MouseMove(kw::Component* Sender, int X, int Y);
+    void Panel1MouseMove(kw::Component* Sender, int X, int Y);
+    void FormMouseMove(kw::Component* Sender, int X, int Y);
+
 private:
     // The layout (layout.cpp), in list order.
     void CreateComponents();

@@ -8,6 +8,7 @@
 namespace {
 
 kw::AudioOutput* listener = nullptr;
+std::function<void(std::string_view)> nameListener;
 
 }  // namespace
 
@@ -18,8 +19,11 @@ kw::AudioOutput& SoundOutput() {
 
 void UseSoundOutput(kw::AudioOutput* output) { listener = output; }
 
+void ListenToSoundNames(std::function<void(std::string_view)> listener) { nameListener = std::move(listener); }
+
 void PlayResourceSound(std::string_view name) {
     if (!GameState.SoundEnabled) return;
+    if (nameListener) nameListener(name);
     const auto image = kw::FindResource("WAVE", name);
     if (image.empty()) return;
     const auto sound = kw::ReadWave(image);

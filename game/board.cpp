@@ -28,3 +28,11 @@ void RegisterCells() {
         if (dynamic_cast<kw::Image*>(c) && name.starts_with("Image_ZB")) GameState.CellFaceImages[n] = i;
     }
 }
+
+kw::Panel* CellPanel(int cell) {
+    return static_cast<kw::Panel*>(Form1->Components(GameState.CellPanels[cell]));
+}
+
+kw::Image* CellFace(int cell) {
+    return static_cast<kw::Image*>(Form1->Components(GameState.CellFaceImages[cell]));
+}

@@ -15,3 +15,13 @@ constexpr std::array<SlotPosition, 16> HomePositions = [] {
 
 // Finds every cell's panel and normal face in Form1's component list, by name.
 void RegisterCells();
+
+namespace kw {
+class Panel;
+class Image;
+}  // namespace kw
+
+// The panel and the normal face of cell n, looked up in Form1's component list.
+kw::Panel* CellPanel(int cell);
+kw::Image* CellFace(int cell);
+

@@ -1,23 +1,40 @@
 #include "game/random.h"
 
-#include <chrono>
 #include <random>
 
+#include "toolkit/application.h"
+
 namespace {
-std::mt19937& Generator() {
-    static std::mt19937 generator{std::random_device{}()};
-    return generator;
+
+struct Generator {
+    std::uint32_t runSeed = std::random_device{}();
+    std::uint32_t reseeds = 0;  // two reseeds at the same moment still differ
+    std::mt19937 engine{runSeed};
+};
+
+Generator& TheGenerator() {
+    static Generator g;
+    return g;
 }
+
 }  // namespace
 
 void Randomize() {
-    auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    Generator().seed(static_cast<std::uint32_t>(now ^ (now >> 32)));
+    Generator& g = TheGenerator();
+    const auto now = static_cast<std::uint64_t>(kw::Application.GetClock().Now());
+    std::seed_seq seq{g.runSeed, static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32), ++g.reseeds};
+    g.engine.seed(seq);
 }
 
-void RandSeed(std::uint32_t seed) { Generator().seed(seed); }
+void RandSeed(std::uint32_t seed) {
+    Generator& g = TheGenerator();
+    g.runSeed = seed;
+    g.reseeds = 0;
+    g.engine.seed(seed);
+}
 
 int Random(int n) {
     if (n <= 0) return 0;
-    return std::uniform_int_distribution<int>(0, n - 1)(Generator());
+    // The library's distribution rejects rather than folds, so no number is favoured.
+    return std::uniform_int_distribution<int>(0, n - 1)(TheGenerator().engine);
 }

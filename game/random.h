@@ -2,9 +2,10 @@
 // The one shared pseudo-random generator of the game.
 #include <cstdint>
 
-// Reseeds the generator from the clock.
+// Reseeds the generator from the clock (the toolkit's, so that a game in virtual time
+// draws the same numbers every run), mixed with a seed of the program run.
 void Randomize();
-// Reseeds with a fixed seed (tests).
+// Fixes the seed of the program run and reseeds with it; tests choose their games this way.
 void RandSeed(std::uint32_t seed);
 // A uniformly drawn whole number from 0 to n - 1 (0 when n is 0).
 int Random(int n);

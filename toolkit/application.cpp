@@ -9,11 +9,16 @@ TScreen Screen;
 
 namespace {
 
-// A synchronous repaint costs what a display pipeline would: a fixed cost per present
-// and a cost per painted pixel. A cell's slide step then takes about 2 ms and a step of
-// the opening curtains about 15 ms.
-constexpr Micros kPresentCostUs = 1700;
-constexpr Micros kPixelCostNs = 27;
+// The one pacing model of every step animation. Painting at idle, in the pump, hands the
+// frame to the display and goes on. A synchronous repaint (Update, Refresh) waits until the
+// display has shown the window as it now is: a fixed cost per present, whether it painted
+// anything itself or only flushes what the pump painted just before, plus a cost per pixel
+// it painted itself. A cell's slide step (moves and pumps, then one Update of nothing new)
+// thus takes about 2 ms, and a step of the opening curtains (three synchronous repaints,
+// two of them a curtain picture each) about 15 ms; the closing curtains, which only pump,
+// keep the pace of their 1 ms waits.
+constexpr Micros kPresentCostUs = 2000;
+constexpr Micros kPixelCostNs = 100;
 
 }  // namespace
 

@@ -45,9 +45,9 @@ public:
     Clock& GetClock() const { return *clock_; }
     Backend& GetBackend() const { return *backend_; }
 
-    // A synchronous repaint of `pixels`, begun at `started`, has just been shown: let the
-    // time pass that a display pipeline would take for it, so that step animations keep
-    // their pace on every machine.
+    // A synchronous repaint that painted `pixels` itself, begun at `started`, has just been
+    // shown: let the time pass that a display pipeline would take for it, so that step
+    // animations keep their pace on every machine.
     void PaceRepaint(long pixels, Micros started);
 
 private:

@@ -89,8 +89,7 @@ void Control::Update() {
     Form* form = OwningForm();
     if (!form || !Showing()) return;
     Micros started = Application.GetClock().Now();
-    long painted = form->PaintPendingWithin(VisibleRect());
-    if (painted > 0) Application.PaceRepaint(painted, started);
+    Application.PaceRepaint(form->PaintPendingWithin(VisibleRect()), started);
 }
 
 void Control::Refresh() {

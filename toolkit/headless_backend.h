@@ -21,6 +21,8 @@ public:
         Schedule(at, {InputEvent::Kind::MouseUp, p});
     }
 
+    // Scripted input that has not arrived yet.
+    std::size_t Scheduled() const { return script_.size(); }
     bool WindowOpen() const { return open_; }
     const std::string& Caption() const { return caption_; }
     Cursor CurrentCursor() const { return cursor_; }

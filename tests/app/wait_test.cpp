@@ -11,6 +11,7 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         Application.ShowMainForm();
+        GameState.FirstShowPending = false;  // the window stands still, without the opening
         Application.ProcessMessages();
         nested = Form1->Create<Timer>("Nested");
         nested->SetEnabled(false);

@@ -31,10 +31,14 @@ TEST_F(RepaintTest, UpdatePaintsOnlyWhatIsPendingForTheControl) {
 
 TEST_F(RepaintTest, ASynchronousRepaintTakesTheTimeOfADisplayPipeline) {
     Micros before = clock.Now();
-    left->Refresh();  // 10,000 pixels: 1.7 ms for the present and 27 ns a pixel
-    EXPECT_EQ(clock.Now() - before, 1700 + 270);
+    left->Refresh();  // 10,000 pixels: 2 ms for the present and 100 ns a pixel
+    EXPECT_EQ(clock.Now() - before, 2000 + 1000);
     before = clock.Now();
-    left->Update();  // nothing pending: no time passes
+    left->Update();  // nothing new: it still waits for the display to show the frame
+    EXPECT_EQ(clock.Now() - before, 2000);
+    left->SetVisible(false);
+    before = clock.Now();
+    left->Update();  // a hidden control is not shown at all
     EXPECT_EQ(clock.Now(), before);
 }
 

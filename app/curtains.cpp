@@ -1,0 +1,80 @@
+// The curtains: they part at the first paint and close when the child says "Fertig".
+#include "app/form1.h"
+#include "app/unit_sound.h"
+#include "app/wait.h"
+#include "game/game_state.h"
+#include "toolkit/application.h"
+
+namespace {
+
+// 107 steps of two pixels take a curtain from 215 pixels high to 1 and back.
+constexpr int kCurtainSteps = 107;
+constexpr int kSwooshAfterStep = 40;
+constexpr unsigned kGreetingMs = 2600;
+constexpr std::uint16_t kFarewellSeconds = 4;
+
+void PumpEvents() { kw::Application.ProcessMessages(); }
+
+}  // namespace
+
+void TForm1::FormPaint(kw::Component*) {
+    if (!GameState.FirstShowPending) return;
+    GameState.FirstShowPending = false;
+    WaitMs(kGreetingMs);
+    for (int step = 1; step <= kCurtainSteps; ++step) {
+        // The upper curtain shrinks towards its top edge, the lower one towards its bottom.
+        Panel_Vor1->SetHeight(Panel_Vor2->Height() - 2);
+        Panel_Vor2->SetHeight(Panel_Vor2->Height() - 2);
+        Panel_Vor2->SetTop(Panel_Vor2->Top() + 2);
+        PumpEvents();
+        Image_Zahlenfeld->Update();
+        PumpEvents();
+        Image_Vor_oben->Refresh();
+        PumpEvents();
+        Image_VorNach_unten->Refresh();
+        PumpEvents();
+        if (step == kSwooshAfterStep) PlayResourceSound("SOUND26");
+    }
+    Panel_Vor1->SetVisible(false);
+    Panel_Vor2->SetVisible(false);
+    Image_Zahlenfeld->SetVisible(false);
+}
+
+void TForm1::SpeedButton_BeendenClick(kw::Component*) {
+    if (GameState.Quitting) return;
+    GameState.Quitting = true;
+    Timer1->SetEnabled(false);
+    Timer_Next->SetEnabled(false);
+    Timer_Blink->SetEnabled(false);
+    PlayResourceSound("SOUND17");
+    Image_Vor_oben->SetVisible(false);
+    Image_Nach_Oben->SetVisible(true);
+    Image_Zahlenfeld->SetVisible(true);
+    Panel_Vor1->SetVisible(true);
+    Panel_Vor2->SetVisible(true);
+    Image_Zahlenfeld->BringToFront();
+    Panel_Vor1->BringToFront();
+    Panel_Vor2->BringToFront();
+    WaitMs(100);
+    // The game clock counts the four seconds of the farewell.
+    GameState.ClockSeconds = 0;
+    GameState.ClockMinutes = 0;
+    Timer1->SetEnabled(true);
+    for (int step = 1; step <= kCurtainSteps; ++step) {
+        WaitMs(1);
+        Panel_Vor1->SetHeight(Panel_Vor2->Height() + 2);
+        PumpEvents();
+        Panel_Vor2->SetHeight(Panel_Vor2->Height() + 2);
+        PumpEvents();
+        Panel_Vor2->SetTop(Panel_Vor2->Top() - 2);
+        PumpEvents();
+    }
+    while (GameState.ClockSeconds < kFarewellSeconds) {
+        PumpEvents();
+        if (GameState.ClockSeconds < kFarewellSeconds) kw::Application.WaitMessage();
+    }
+    Timer1->SetEnabled(false);
+    WaitMs(500);
+    Close();
+    kw::Application.Terminate();
+}

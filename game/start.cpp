@@ -1,0 +1,136 @@
+// Start: a new arrangement of the cells, the hidden picture, the first question.
+#include "game/start.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/form1.h"
+#include "app/unit_sound.h"
+#include "app/wait.h"
+#include "game/board.h"
+#include "game/game_state.h"
+#include "game/levels.h"
+#include "game/random.h"
+#include "toolkit/application.h"
+
+namespace {
+
+void PumpEvents() { kw::Application.ProcessMessages(); }
+
+constexpr int kCentreSlots[] = {5, 6, 9, 10};
+
+struct Axis {
+    int (kw::Control::*get)() const;
+    void (kw::Control::*set)(int);
+};
+constexpr Axis kAcross{&kw::Control::Left, &kw::Control::SetLeft};
+constexpr Axis kDown{&kw::Control::Top, &kw::Control::SetTop};
+
+// One step of a slide: two pixels along the main axis; the other axis goes along
+// diagonally until it is within two pixels of its target, then snaps onto it.
+void SlideStep(kw::Control* p, Axis main, int mainStep, Axis other, int otherStep, int otherTarget) {
+    (p->*main.set)((p->*main.get)() + mainStep);
+    PumpEvents();
+    const int at = (p->*other.get)();
+    if (std::abs(at - otherTarget) > 2) {
+        (p->*other.set)(at + otherStep);
+        PumpEvents();
+    } else {
+        (p->*other.set)(otherTarget);
+    }
+    p->Update();
+}
+
+}  // namespace
+
+void TForm1::SpeedButton_StartClick(kw::Component*) {
+    if (GameState.GameRunning) return;
+    Timer1->SetEnabled(false);
+    Timer_Next->SetEnabled(false);
+    Timer_Blink->SetEnabled(false);
+    GameState.GameRunning = true;
+    // No question is open until the first prompt: clicks meanwhile are not judged.
+    GameState.QuestionIndex = kQuestionsPerGame;
+    GameState.PreviousScore = GameState.Score;
+    GameState.Score = 0;
+    Label_Punkte->SetCaption("0 Punkte");
+    Label_Punkte->Update();
+    PlayResourceSound("SOUND16");
+    WaitMs(700);
+    SpeedButton_Start->SetDown(true);
+    if (GameState.Level != 0) SweepProgressBar();
+    ProgressBar1->Update();
+    SpeedButton1->SetDown(true);  // releases Start, which shows up again
+    PlayResourceSound("SOUND23");
+    HideAllPictures();
+    GameState.CellArrangement = ShuffleCells(true);
+    WaitMs(1400);
+    // From here on nothing pumps: the first clock tick comes a whole second after this.
+    Timer1->SetEnabled(true);
+    ChooseRewardPicture();
+    GameState.EvaluationBusy = false;
+    GameState.QuestionIndex = 0;
+    DrawQuestionOrder();
+    AskCurrentQuestion();
+    GameState.MissCount = 0;
+    GameState.ClockSeconds = 0;
+    GameState.ClockMinutes = 0;
+    Label_Uhr->SetCaption("00:00");
+    Timer_Next->SetEnabled(true);
+    GameState.AnswerTicks = 0;
+    Timer_Blink->SetEnabled(true);
+    GameState.BlinkTicks = 0;
+}
+
+Arrangement ShuffleCells(bool animated) {
+    Randomize();
+    Arrangement arrangement;
+    arrangement.fill(-1);
+    for (int s = 0; s < 16; ++s) {
+        int c;
+        do {
+            c = Random(16);
+        } while (std::find(arrangement.begin(), arrangement.begin() + s + 1, c) != arrangement.begin() + s + 1);
+        arrangement[s] = c;
+    }
+    if (GameState.Level == 0) {
+        // On the easy level 14 or 15 stands in the middle, where a child finds it first.
+        const int centre = kCentreSlots[Random(4)];
+        const int cell = 14 + Random(2);
+        for (int j = 0; j < 16; ++j) {
+            if (arrangement[j] != cell) continue;
+            std::swap(arrangement[j], arrangement[centre]);
+            break;
+        }
+    }
+    for (int s = 0; s < 16; ++s) {
+        const int panel = GameState.CellPanels[arrangement[s]];
+        const SlotPosition home = HomePositions[s];
+        if (animated) {
+            SlideCellTo(panel, home.left, home.top);
+        } else {
+            kw::Control* p = CellPanel(arrangement[s]);
+            p->SetTop(home.top);
+            PumpEvents();
+            p->SetLeft(home.left);
+            PumpEvents();
+        }
+        // The face of the cell whose number is the slot's: over the sixteen steps, all of them.
+        CellFace(s)->SetVisible(true);
+    }
+    return arrangement;
+}
+
+void SlideCellTo(int panel, int left, int top) {
+    kw::Control* p = static_cast<kw::Control*>(Form1->Components(panel));
+    p->SetVisible(true);
+    const int x0 = p->Left(), y0 = p->Top();
+    const int stepX = left > x0 ? 2 : -2, countX = std::abs(x0 - left) / 2;
+    const int stepY = top > y0 ? 2 : -2, countY = std::abs(y0 - top) / 2;
+    p->BringToFront();  // it passes over the other cells
+    if (countX > countY)
+        for (int i = 0; i < countX; ++i) SlideStep(p, kAcross, stepX, kDown, stepY, top);
+    else
+        for (int i = 0; i < countY; ++i) SlideStep(p, kDown, stepY, kAcross, stepX, left);
+    p->BringToFront();
+}
