@@ -18,3 +18,12 @@ sleep 10
 after=$(ticks)
 echo "idle: $(awk "BEGIN{printf \"%.2f\", 100 * ($after - $before) / $HZ / 10}") % of one core over 10 s"
 echo "resident memory: $(awk '/VmRSS/ {printf "%.1f MB", $2 / 1024}' "/proc/$GAME_PID/status")"
+
+# A game under way, left alone: the clock, the answer time and the blink hint tick.
+WINDOW=$(xdotool search --name "Fimbo findet Zahlen mit Kwendo" | head -1)
+xdotool mousemove --window "$WINDOW" 556 504 click 1
+sleep 8  # the click sound, the shuffle and the first question
+before=$(ticks)
+sleep 10
+after=$(ticks)
+echo "running game, no input: $(awk "BEGIN{printf \"%.2f\", 100 * ($after - $before) / $HZ / 10}") % of one core over 10 s"
