@@ -19,8 +19,9 @@ struct DeviceFormat {
     int channels;  // 1 or 2
 };
 
-// The whole sound in the device format: every input frame arrives, the count follows the
-// rate ratio (rounded up) and the first output frame is the first input frame.
+// The whole sound in the device format: the count follows the rate ratio (rounded up) and
+// the sound keeps its place in time. Between rates it stays within the pitches the
+// recording holds, so nothing sounds above them.
 std::vector<std::int16_t> ConvertForDevice(const WaveSound& sound, DeviceFormat device);
 
 class AudioOutput {

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing need, if missing.
 set -e
-PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libjpeg-dev libfreetype-dev libx11-dev libxi-dev libwayland-dev
+PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libjpeg-dev libfreetype-dev libsamplerate0-dev libx11-dev libxi-dev libwayland-dev
  fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils python3"
 missing=""
 for p in $PACKAGES; do

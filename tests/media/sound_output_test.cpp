@@ -6,8 +6,13 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
+
+#include "media/spectrum.h"
+#include "media/wave_builder.h"
 
 namespace kw {
 namespace {
@@ -46,44 +51,100 @@ std::size_t SoundingFrames(const Samples& heard, std::size_t channels) {
     return last;
 }
 
+// An 8-bit recording of a pure tone of 100 steps that fades in and out over 16 frames, as a
+// recording begins and ends in silence: in mono the tone, in stereo the tone on the left
+// and its mirror image on the right, so that swapped or mixed sides show.
+Bytes Tone8(std::uint32_t rate, double hz, std::size_t frames, std::uint16_t channels) {
+    Bytes b;
+    for (std::size_t f = 0; f < frames; ++f) {
+        const double edge = std::min(1.0, static_cast<double>(std::min(f, frames - 1 - f)) / 16);
+        const double v = (0.5 - 0.5 * std::cos(std::numbers::pi * edge)) * 100 *
+                         std::sin(2 * std::numbers::pi * hz * static_cast<double>(f) / rate);
+        b.push_back(static_cast<std::uint8_t>(std::lround(128 + v)));
+        if (channels == 2) b.push_back(static_cast<std::uint8_t>(std::lround(128 - v)));
+    }
+    return b;
+}
+
 struct RateCase {
     std::uint32_t rate;
+    std::uint16_t channels;
     std::size_t frames;
     std::size_t expectedFrames;  // at 44100 Hz, rounded up
 };
 
 class Conversion : public ::testing::TestWithParam<RateCase> {};
 
-TEST_P(Conversion, DeliversEveryInputFrame) {
+// A low tone changes little from one device frame to the next; a sound that came one frame
+// late or early, or lost frames, lies far outside this.
+constexpr int kPlaceTolerance = 300;
+
+TEST_P(Conversion, KeepsEveryFrameInItsPlace) {
     const RateCase c = GetParam();
-    const Bytes data = Ramp8(c.frames);
-    const WaveSound sound{c.rate, 8, 1, data};
+    const Bytes data = Tone8(c.rate, 220, c.frames, c.channels);
+    const WaveSound sound{c.rate, 8, c.channels, data};
 
     const Samples out = ConvertForDevice(sound, kStereo44k);
 
     ASSERT_EQ(out.size(), c.expectedFrames * 2);
     // Output frame i sits at input position i * rate / 44100; where that is a whole input
-    // frame, it is that frame exactly, on both sides.
+    // frame, it sounds as that frame, on both sides, from the first to the last.
     for (std::size_t i = 0; i < c.expectedFrames; ++i) {
         if (i * c.rate % 44100 != 0) continue;
         const std::size_t from = i * c.rate / 44100;
-        ASSERT_EQ(out[2 * i], Device8(data[from])) << "frame " << i;
-        ASSERT_EQ(out[2 * i + 1], Device8(data[from])) << "frame " << i;
+        for (std::size_t side = 0; side < 2; ++side)
+            ASSERT_NEAR(out[2 * i + side], Device8(data[from * c.channels + side % c.channels]), kPlaceTolerance)
+                << "frame " << i << " side " << side;
     }
-    EXPECT_EQ(out[0], Device8(data.front()));
-    EXPECT_EQ(out[out.size() - 2], Device8(data.back()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, Conversion,
-                         ::testing::Values(RateCase{11025, 3000, 12000}, RateCase{22050, 2205, 4410},
-                                           RateCase{44100, 700, 700}, RateCase{8000, 42028, 231680},
-                                           RateCase{11000, 7636, 30614}));
+                         ::testing::Values(RateCase{11025, 1, 3000, 12000}, RateCase{11025, 2, 3000, 12000},
+                                           RateCase{22050, 1, 2205, 4410}, RateCase{44100, 1, 700, 700},
+                                           RateCase{8000, 1, 42028, 231680}, RateCase{11000, 1, 7636, 30614}));
 
-TEST(Conversion, InterpolatesBetweenFrames) {
-    const Bytes data{128, 132};  // 0, then 4 * 256
-    const Samples out = ConvertForDevice({11025, 8, 1, data}, {44100, 1});
-    EXPECT_EQ(out, (Samples{0, 256, 512, 768, 1024, 1024, 1024, 1024}));
+struct ToneCase {
+    std::uint32_t rate;
+    double hz;
+};
+
+class Images : public ::testing::TestWithParam<ToneCase> {};
+
+// A tone recorded at a low rate, played at the device's, sounds as that tone alone: above
+// half the recording's rate, where the recording holds nothing, every image of it stays
+// 50 dB below it.
+TEST_P(Images, StayFarBelowTheTone) {
+    const ToneCase c = GetParam();
+    const auto image = test::WaveBuilder().Fmt({.rate = c.rate}).Data(Tone8(c.rate, c.hz, c.rate, 1)).Build();
+    const auto sound = ReadWave(image);
+    ASSERT_TRUE(sound);
+
+    const Samples out = ConvertForDevice(*sound, kStereo44k);
+
+    constexpr std::size_t kWindow = 32768;
+    ASSERT_GE(out.size(), 2 * kWindow);
+    std::vector<double> left(kWindow);
+    const std::size_t first = (out.size() / 2 - kWindow) / 2;  // the middle of the sound
+    for (std::size_t i = 0; i < kWindow; ++i) left[i] = out[2 * (first + i)];
+    const std::vector<double> magnitude = test::Spectrum(left);
+    double tone = 0, loudestImage = 0, imageHz = 0;
+    for (std::size_t k = 1; k < magnitude.size(); ++k) {
+        const double hz = static_cast<double>(k) * 44100 / kWindow;
+        if (hz < c.rate / 2.0) {
+            tone = std::max(tone, magnitude[k]);
+        } else if (magnitude[k] > loudestImage) {
+            loudestImage = magnitude[k];
+            imageHz = hz;
+        }
+    }
+    const double level = 20 * std::log10(loudestImage / tone);
+    EXPECT_LT(level, -50.0) << "image at " << imageHz << " Hz";
+    RecordProperty("loudest_image_db", std::to_string(level));
 }
+
+INSTANTIATE_TEST_SUITE_P(Tones, Images,
+                         ::testing::Values(ToneCase{11025, 440}, ToneCase{11025, 1000}, ToneCase{11025, 3000},
+                                           ToneCase{11025, 5000}, ToneCase{8000, 1000}, ToneCase{22050, 5000}));
 
 TEST(Conversion, MapsSampleValuesAndChannels) {
     const Bytes eightBit{0x00, 0x80, 0xFF, 0x40};  // stereo: (min, silence), (max, quarter)
