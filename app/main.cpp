@@ -1,20 +1,26 @@
 // Kwendo: find the spoken number.
 #include <future>
+#include <iostream>
 
+#include "app/command_line.h"
 #include "app/form1.h"
 #include "media/pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/sdl_backend.h"
 
-int main() {
+int main(int argc, char* argv[]) {
+    const CommandLine command = ParseCommandLine(argc, argv);
+    if (command.action != CommandLine::Action::Play) return AnswerCommandLine(command, std::cout, std::cerr);
     // The pictures decode on a second thread while the window system starts up.
     auto pictures = std::async(std::launch::async, kw::DecodeBuiltInPictures);
     kw::SystemClock clock;
     kw::SdlBackend backend(clock, "Kwendo");
+    backend.SetFit(command.scale, command.fullScreen);
     kw::Application.Initialize(backend, clock);
     kw::Application.SetTitle("Kwendo");
     pictures.wait();
     kw::Application.CreateForm(Form1);
+    backend.SetSurround(Form1->Color());
     kw::Application.Run();
     kw::Application.DestroyMainForm();
     return 0;

@@ -7,21 +7,6 @@
 
 namespace kw {
 
-namespace {
-
-// Whole-number scale for the screen's density, as long as the window still fits.
-int ScaleForDisplay(int width, int height) {
-    float dpi = 96.0f;
-    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) != 0) return 1;
-    int scale = std::clamp(static_cast<int>(dpi / 96.0f + 0.25f), 1, 4);
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0)
-        while (scale > 1 && (width * scale > usable.w || height * scale > usable.h)) --scale;
-    return scale;
-}
-
-}  // namespace
-
 SdlBackend::SdlBackend(Clock& clock, const char* appName) : clock_(clock) {
     SDL_SetHint(SDL_HINT_APP_NAME, appName);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, appName);
@@ -40,11 +25,41 @@ SdlBackend::~SdlBackend() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SdlBackend::SetFit(int scale, bool fullScreen) {
+    chosenScale_ = scale;
+    fullScreen_ = fullScreen;
+}
+
+// The desktop's scale, as long as the window still fits the screen at it.
+int SdlBackend::DesktopScaleThatFits(int width, int height) const {
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    float dpi = 0.0f;
+    if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
+    const int scale = DesktopScale(dpi, pixelsPerPoint_);
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return scale;
+    return FitFrame(width, height, usable.w * pixelsPerPoint_, usable.h * pixelsPerPoint_, scale).scale;
+}
+
 void SdlBackend::OpenWindow(const std::string& caption, int width, int height, const Bitmap* icon) {
-    scale_ = ScaleForDisplay(width, height);
-    window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale_,
-                               height * scale_, SDL_WINDOW_HIDDEN);
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullScreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return;
+    // A desktop that counts windows in points gives this one more pixels than its size.
+    int pixelWidth = width, pixelHeight = height;
+    SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
+    pixelsPerPoint_ = std::max(1, pixelWidth / width);
+    if (fullScreen_) {
+        cap_ = chosenScale_ ? chosenScale_ : kMaxScale;
+    } else {
+        cap_ = chosenScale_ ? chosenScale_ : DesktopScaleThatFits(width, height);
+        const int points = pixelsPerPoint_;
+        SDL_SetWindowSize(window_, (width * cap_ + points - 1) / points, (height * cap_ + points - 1) / points);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
+    }
+    view_ = FitFrame(width, height, pixelWidth, pixelHeight, cap_);
     if (icon && !icon->Empty()) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon->pixels.data()), icon->width,
                                                             icon->height, 32, icon->width * 4,
@@ -65,13 +80,13 @@ void SdlBackend::CloseWindow() {
 void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) const {
     switch (e.type) {
         case SDL_MOUSEMOTION:
-            out.push_back({InputEvent::Kind::MouseMove, {e.motion.x / scale_, e.motion.y / scale_}});
+            out.push_back({InputEvent::Kind::MouseMove, ToFrame(e.motion.x, e.motion.y)});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp,
-                           {e.button.x / scale_, e.button.y / scale_}});
+                           ToFrame(e.button.x, e.button.y)});
             break;
         case SDL_QUIT:
             out.push_back({InputEvent::Kind::Close, {}});
@@ -110,23 +125,38 @@ bool SdlBackend::WaitInput(std::optional<Micros> deadline) {
 }
 
 // Straight into the window's own surface: no renderer, so no graphics driver to start.
+// Scaled blits between 32-bit surfaces are nearest neighbour: every frame pixel becomes
+// a clean square of whole window pixels.
 void SdlBackend::Present(const Canvas& frame, const Rect& changed) {
     if (!window_) return;
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
     if (!screen) return;
-    SDL_Rect from{changed.x, changed.y, changed.w, changed.h};
-    SDL_Rect to{changed.x * scale_, changed.y * scale_, changed.w * scale_, changed.h * scale_};
+    Rect part = changed;
+    const bool newSurface = screen != surface_ || screen->w != surfaceWidth_ || screen->h != surfaceHeight_;
+    if (newSurface) {
+        // The first surface, or one of another size (full screen has taken effect):
+        // the frame goes anew onto the window colour, all of it.
+        surface_ = screen;
+        surfaceWidth_ = screen->w;
+        surfaceHeight_ = screen->h;
+        view_ = FitFrame(frame.Width(), frame.Height(), screen->w, screen->h, cap_);
+        SDL_FillRect(screen, nullptr,
+                     SDL_MapRGB(screen->format, static_cast<Uint8>(PixelR(surround_)),
+                                static_cast<Uint8>(PixelG(surround_)), static_cast<Uint8>(PixelB(surround_))));
+        part = {0, 0, frame.Width(), frame.Height()};
+    }
+    const Rect target = view_.ToWindow(part);
+    SDL_Rect from{part.x, part.y, part.w, part.h};
+    SDL_Rect to{target.x, target.y, target.w, target.h};
     SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(frame.Pixels()), frame.Width(),
                                                              frame.Height(), 32, frame.Width() * 4,
                                                              SDL_PIXELFORMAT_ARGB8888);
     if (!source) return;
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-    if (scale_ == 1)
-        SDL_BlitSurface(source, &from, screen, &to);
-    else
-        SDL_BlitScaled(source, &from, screen, &to);
+    SDL_BlitScaled(source, &from, screen, &to);
     SDL_FreeSurface(source);
-    SDL_UpdateWindowSurfaceRects(window_, &to, 1);
+    SDL_Rect shown = newSurface ? SDL_Rect{0, 0, screen->w, screen->h} : to;
+    SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
 }
 
 void SdlBackend::SetCursor(Cursor cursor) {

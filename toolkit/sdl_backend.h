@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "toolkit/backend.h"
+#include "toolkit/viewport.h"
 
 struct SDL_Window;
 struct SDL_Cursor;
@@ -17,6 +18,11 @@ public:
     SdlBackend(Clock& clock, const char* appName);
     ~SdlBackend() override;
 
+    // Before the window opens: a whole factor for the frame (0: as the desktop asks),
+    // and whether the window fills the screen, the frame centred on `surround`.
+    void SetFit(int scale, bool fullScreen);
+    void SetSurround(TColor surround) { surround_ = ToPixel(surround); }
+
     void OpenWindow(const std::string& caption, int width, int height, const Bitmap* icon) override;
     void CloseWindow() override;
     std::vector<InputEvent> TakeInput() override;
@@ -26,12 +32,21 @@ public:
 
 private:
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out) const;
+    int DesktopScaleThatFits(int width, int height) const;
+    Point ToFrame(int x, int y) const { return view_.ToFrame({x * pixelsPerPoint_, y * pixelsPerPoint_}); }
 
     Clock& clock_;
     SDL_Window* window_ = nullptr;
     SDL_Cursor* arrow_ = nullptr;
     SDL_Cursor* hand_ = nullptr;
-    int scale_ = 1;
+    int chosenScale_ = 0;
+    bool fullScreen_ = false;
+    Pixel surround_ = ToPixel(clBlack);
+    int pixelsPerPoint_ = 1;  // more than 1 where the desktop counts the window in points
+    int cap_ = 1;             // the largest factor the frame may take
+    Viewport view_;
+    const void* surface_ = nullptr;  // the window surface the frame was last placed on
+    int surfaceWidth_ = 0, surfaceHeight_ = 0;
     std::vector<InputEvent> waiting_;  // taken while blocking, handed out next
 };
 

@@ -6,8 +6,6 @@ namespace kw {
 
 namespace {
 
-constexpr int kMaxScale = 4;
-
 // Rounds toward minus infinity, so that the margin pixel just left of or above the frame
 // stays outside it instead of landing on its first column or row.
 int FloorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }

@@ -6,6 +6,8 @@
 
 namespace kw {
 
+constexpr int kMaxScale = 4;
+
 struct Viewport {
     int scale = 1;  // window pixels per frame pixel, each way
     Point origin;   // the frame's top-left corner in window pixels
@@ -20,7 +22,7 @@ struct Viewport {
 // even the frame itself does not fit), centred in the window.
 Viewport FitFrame(int frameWidth, int frameHeight, int windowWidth, int windowHeight, int cap);
 
-// The whole factor the desktop asks for, 1 to 4: its pixels per point where it gives a
+// The whole factor the desktop asks for, 1 to kMaxScale: its pixels per point where it gives a
 // window more pixels than its size, else the display's dots per inch over 96, where
 // 168 dpi and more counts as double (dpi 0: unknown).
 int DesktopScale(float dpi, int pixelsPerPoint);

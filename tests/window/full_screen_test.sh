@@ -1,0 +1,65 @@
+#!/bin/sh
+# Full screen: the window fills the screen, the board at the largest whole factor that
+# fits, centred on the window colour; clicks beside the board go nowhere, clicks on it
+# land where the child sees them, and "Fertig" still ends the program.
+set -eu
+GAME="$1"
+. "$(dirname "$0")/xvfb.sh"
+
+start_x 1600x1200
+start_wm
+start_game "$GAME" --fullscreen
+wait_for_size 1600x1200
+
+# 1600 x 1200 holds the 632 x 566 board twice, at 168, 34.
+at() { echo "$((168 + 2 * $1)) $((34 + 2 * $2))"; }  # board pixel -> screen pixel
+region() { echo "$((2 * $3))x$((2 * $4))+$((168 + 2 * $1))+$((34 + 2 * $2))"; }  # board rectangle
+for i in $(seq 30); do
+    shot "$WORK/full.ppm"
+    [ "$(pixel "$WORK/full.ppm" $(at 20 300))" = "255,152,102" ] && break
+    sleep 0.1
+done
+failed=0
+check_pixels "$WORK/full.ppm" <<EOF || failed=1
+0 0 $WINDOW_COLOUR screen corner, top left
+1599 1199 $WINDOW_COLOUR screen corner, bottom right
+167 600 $WINDOW_COLOUR left of the board
+1432 600 $WINDOW_COLOUR right of the board
+800 33 $WINDOW_COLOUR above the board
+800 1166 $WINDOW_COLOUR below the board
+$(at 3 300) $WINDOW_COLOUR window colour on the board
+$(at 20 300) 255,152,102 board frame ring, left
+$(at 468 300) 255,152,102 board frame ring, right
+$(at 250 556) 212,208,200 status bar face, the empty panel
+EOF
+convert "$WORK/full.ppm" -crop "$(region 0 0 632 566)" +repage -sample 50% "$WORK/board.ppm"
+convert "$WORK/full.ppm" -crop "$(region 0 0 632 566)" +repage -roll -1-1 -sample 50% "$WORK/board-other.ppm"
+same "$WORK/board.ppm" "$WORK/board-other.ppm" || { echo "the board's pixels are not clean squares"; failed=1; }
+[ "$failed" = 0 ] || { cp "$WORK/full.ppm" /tmp/kwendo-full-screen-failed.png; exit 1; }
+
+button() { convert "$1" -crop "$(region "$2" "$3" "$4" "$5")" +repage "$6"; }
+FERTIG="16 8 105 57"
+LEICHT="488 86 127 60"
+MITTEL="488 156 127 60"
+button "$WORK/full.ppm" $FERTIG "$WORK/fertig-before.ppm"
+button "$WORK/full.ppm" $MITTEL "$WORK/mittel-before.ppm"
+button "$WORK/full.ppm" $LEICHT "$WORK/leicht-before.ppm"
+
+# Beside the board, level with "Fertig": where the board's own pixels would put "Fertig"
+# if the board's place on the screen were forgotten.
+xdotool mousemove 100 106 click 1
+# On the middle level button: it goes down, the easy one comes up.
+xdotool mousemove $(at 551 186) click 1
+sleep 0.5
+shot "$WORK/after.ppm"
+button "$WORK/after.ppm" $FERTIG "$WORK/fertig-after.ppm"
+button "$WORK/after.ppm" $MITTEL "$WORK/mittel-after.ppm"
+button "$WORK/after.ppm" $LEICHT "$WORK/leicht-after.ppm"
+same "$WORK/fertig-before.ppm" "$WORK/fertig-after.ppm" || fail "a click beside the board reached \"Fertig\""
+same "$WORK/mittel-before.ppm" "$WORK/mittel-after.ppm" && fail "the middle level button did not go down"
+same "$WORK/leicht-before.ppm" "$WORK/leicht-after.ppm" && fail "the easy level button did not come up"
+
+# "Fertig": the curtains close, the farewell plays, and the program ends.
+xdotool mousemove $(at 68 36) click 1
+wait_for_end 20
+echo "full screen ok"

@@ -1,0 +1,35 @@
+#!/bin/sh
+# Dense screens: on a 192-dpi screen the window opens at twice its size, and its picture
+# is the factor-1 picture with every pixel a clean 2 x 2 square; --scale overrides.
+set -eu
+GAME="$1"
+. "$(dirname "$0")/xvfb.sh"
+
+start_x 1600x1200 -dpi 192
+# Xvfb tells its density through the core protocol only, not through RandR.
+export SDL_VIDEO_X11_XRANDR=0
+
+start_game "$GAME" --scale 1
+[ "$(window_size)" = 632x566 ] || fail "--scale 1: window is $(window_size)"
+shot "$WORK/one.png"
+close_game
+
+start_game "$GAME"
+[ "$(window_size)" = 1264x1132 ] || fail "at 192 dpi: window is $(window_size)"
+shot "$WORK/two.png"
+close_game
+
+# Each 2 x 2 square is one colour, whichever of its pixels is sampled ...
+convert "$WORK/two.png" -sample 50% "$WORK/two-down.png"
+convert "$WORK/two.png" -roll -1-1 -sample 50% "$WORK/two-down-other.png"
+same "$WORK/two-down.png" "$WORK/two-down-other.png" || {
+    cp "$WORK/two.png" /tmp/kwendo-scaled-window-failed.png
+    fail "the squares of the doubled picture are not of one colour each"
+}
+# ... and the colour of the pixel it stands for.
+same "$WORK/two-down.png" "$WORK/one.png" || {
+    cp "$WORK/two.png" /tmp/kwendo-scaled-window-failed.png
+    cp "$WORK/one.png" /tmp/kwendo-scaled-window-failed-one.png
+    fail "the doubled picture is not the single one"
+}
+echo "scaled window ok"

@@ -1,0 +1,116 @@
+# Sourced by the real-window tests: an X server of their own, the game in it, its
+# window, screenshots and pixels. Everything it starts ends with the test.
+HERE=$(cd "$(dirname "$0")" && pwd)
+WORK=$(mktemp -d)
+export SDL_AUDIODRIVER=dummy
+export ASAN_OPTIONS=detect_leaks=0
+CAPTION="Fimbo findet Zahlen mit Kwendo"
+WINDOW_COLOUR="192,220,192"
+
+cleanup() {
+    for pid in "${GAME_PID:-}" "${WM_PID:-}" "${XVFB_PID:-}"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "$*"
+    exit 1
+}
+
+# start_x WIDTHxHEIGHT [Xvfb options]: a server on a display number it finds free itself.
+start_x() {
+    size="$1"
+    shift
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    for i in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+    [ -s "$WORK/display" ] || fail "no X server: $(cat "$WORK/xvfb.log")"
+    export DISPLAY=":$(cat "$WORK/display")"
+}
+
+# A window manager, for what only a desktop does: full screen.
+start_wm() {
+    openbox >"$WORK/wm.log" 2>&1 &
+    WM_PID=$!
+    for i in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return; sleep 0.1; done
+    fail "no window manager"
+}
+
+# start_game PROGRAM [options]: sets GAME_PID and WINDOW once the first frame is on show
+# (the window colour in its top-left corner, which lies left of "Fertig" whatever the scale).
+start_game() {
+    program="$1"
+    shift
+    "$program" "$@" >"$WORK/game.log" 2>&1 &
+    GAME_PID=$!
+    WINDOW=""
+    for i in $(seq 100); do
+        WINDOW=$(xdotool search --name "$CAPTION" 2>/dev/null | head -1 || true)
+        [ -n "$WINDOW" ] && break
+        sleep 0.1
+    done
+    [ -n "$WINDOW" ] || fail "no window: $(cat "$WORK/game.log")"
+    for i in $(seq 50); do
+        shot "$WORK/first.png" 2>/dev/null || true
+        [ "$(pixel "$WORK/first.png" 0 0 2>/dev/null)" = "$WINDOW_COLOUR" ] && return
+        sleep 0.1
+    done
+    fail "no first frame"
+}
+
+window_size() {
+    eval "$(xdotool getwindowgeometry --shell "$WINDOW")"
+    echo "${WIDTH}x${HEIGHT}"
+}
+
+# wait_for_size WIDTHxHEIGHT: the window has that size within two seconds.
+wait_for_size() {
+    for i in $(seq 20); do [ "$(window_size)" = "$1" ] && return; sleep 0.1; done
+    fail "window is $(window_size), not $1"
+}
+
+shot() { import -window "$WINDOW" "$1"; }
+
+# pixel FILE X Y: "r,g,b"
+pixel() {
+    convert "$1" -crop "1x1+$2+$3" +repage -format "%[fx:int(255*u.r+0.5)],%[fx:int(255*u.g+0.5)],%[fx:int(255*u.b+0.5)]" info:
+}
+
+# check_pixels FILE, with lines "x y r,g,b what" on standard input ("!r,g,b": any colour
+# but that one): tells every pixel that is not as expected, and fails if there was one.
+check_pixels() {
+    cat >"$WORK/expected"
+    awk '{ printf "%%[fx:int(255*p{%d,%d}.r+0.5)],%%[fx:int(255*p{%d,%d}.g+0.5)],%%[fx:int(255*p{%d,%d}.b+0.5)]\\n", $1, $2, $1, $2, $1, $2 }' \
+        "$WORK/expected" >"$WORK/format"
+    convert "$1" -format "$(cat "$WORK/format")" info: >"$WORK/got"
+    awk 'NR == FNR { got[FNR] = $0; next }
+         { want = $3; what = $4; for (i = 5; i <= NF; ++i) what = what " " $i
+           bad = substr(want, 1, 1) == "!" ? (got[FNR] == substr(want, 2)) : (got[FNR] != want)
+           if (bad) { printf "at %s,%s (%s): expected %s, got %s\n", $1, $2, what, want, got[FNR]; failed = 1 } }
+         END { exit failed }' "$WORK/got" "$WORK/expected"
+}
+
+# same FILE FILE: the two pictures agree in every pixel.
+same() {
+    differing=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+    [ "$differing" = 0 ]
+}
+
+# close_game: as the title-bar close button does; the program ends at once, cleanly.
+close_game() {
+    "$HERE/close_window.py" "$WINDOW"
+    wait_for_end 5
+}
+
+# wait_for_end SECONDS: the game has ended by then, with status 0.
+wait_for_end() {
+    for i in $(seq $(($1 * 10))); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$GAME_PID" 2>/dev/null && fail "still running after $1 s"
+    status=0
+    wait "$GAME_PID" || status=$?
+    GAME_PID=""
+    [ "$status" = 0 ] || fail "exit status $status: $(cat "$WORK/game.log")"
+}
