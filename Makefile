@@ -1,9 +1,12 @@
 # make run: install what is missing, build the game and start it.
 # make test: install what is missing, build with sanitizers and run every test.
 # make bench: the benchmarks, built for release.
+# make install: the release build into PREFIX (/usr/local unless given); DESTDIR as usual.
+# make package: the Debian package build/release/kwendo_<version>_<arch>.deb, checked by lintian.
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release build-test
+.PHONY: run test bench deps release build-test install package
 
 run: deps release
 	./build/release/kwendo
@@ -15,6 +18,14 @@ bench: deps release
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKWENDO_TESTS=OFF -DKWENDO_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	bench/run.sh build/bench build/release/kwendo
+
+install: deps release
+	cmake --install build/release --prefix $(PREFIX)
+
+package: deps release
+	./tools/install-deps.sh package
+	cd build/release && cpack
+	lintian --fail-on error build/release/kwendo_*.deb
 
 deps:
 	./tools/install-deps.sh

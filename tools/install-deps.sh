@@ -3,7 +3,9 @@
 set -e
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libjpeg-dev libfreetype-dev libsamplerate0-dev libx11-dev libxi-dev libwayland-dev
  fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils python3
- openbox"
+ openbox desktop-file-utils appstream groff-base"
+# make package also checks the package.
+[ "${1:-}" = package ] && PACKAGES="$PACKAGES dpkg-dev lintian"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
