@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
     auto pictures = std::async(std::launch::async, kw::DecodeBuiltInPictures);
     kw::SystemClock clock;
     kw::SdlBackend backend(clock, "Kwendo");
+    if (!backend.HasDisplay()) return 1;
     backend.SetFit(command.scale, command.fullScreen);
     kw::Application.Initialize(backend, clock);
     kw::Application.SetTitle("Kwendo");

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "toolkit/sdl_display.h"
+
 namespace kw {
 
 SdlBackend::SdlBackend(Clock& clock, const char* appName) : clock_(clock) {
@@ -15,7 +17,7 @@ SdlBackend::SdlBackend(Clock& clock, const char* appName) : clock_(clock) {
     // The window's own framebuffer is enough for a small software-drawn window, and
     // starts at once where a graphics driver would take a third of a second.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    hasDisplay_ = StartDisplay(appName);
 }
 
 SdlBackend::~SdlBackend() {

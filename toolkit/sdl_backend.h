@@ -30,6 +30,9 @@ public:
     void Present(const Canvas& frame, const Rect& changed) override;
     void SetCursor(Cursor cursor) override;
 
+    // False when there is no display to show the window on; standard error has said why.
+    bool HasDisplay() const { return hasDisplay_; }
+
 private:
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out) const;
     int DesktopScaleThatFits(int width, int height) const;
@@ -47,6 +50,7 @@ private:
     Viewport view_;
     const void* surface_ = nullptr;  // the window surface the frame was last placed on
     int surfaceWidth_ = 0, surfaceHeight_ = 0;
+    bool hasDisplay_ = false;
     std::vector<InputEvent> waiting_;  // taken while blocking, handed out next
 };
 
