@@ -11,7 +11,7 @@ PREFIX ?= /usr/local
 run: deps release
 	./build/release/kwendo
 
-test: deps build-test
+test: deps build-test release
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
 bench: deps release
