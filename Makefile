@@ -3,10 +3,11 @@
 # make bench: the benchmarks, built for release.
 # make install: the release build into PREFIX (/usr/local unless given); DESTDIR as usual.
 # make package: the Debian package build/release/kwendo_<version>_<arch>.deb, checked by lintian.
+# make web: the game as a web page in build/web; make serve: that page on 127.0.0.1:8632.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release build-test install package
+.PHONY: run test bench deps release build-test install package web serve
 
 run: deps release
 	./build/release/kwendo
@@ -37,3 +38,17 @@ release:
 build-test:
 	cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKWENDO_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
+
+# The browser build: emscripten, with SDL2, libjpeg, FreeType and libsamplerate built once
+# from Debian's sources into WEB_PREFIX.
+WEB_PREFIX := $(CURDIR)/build/web-prefix
+WEB_ENV := NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR=$(WEB_PREFIX)/lib/pkgconfig
+web:
+	./tools/install-deps.sh web
+	$(WEB_ENV) ./tools/build-web-libs.sh $(WEB_PREFIX)
+	$(WEB_ENV) emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release -DKWENDO_TESTS=OFF \
+	  -DCMAKE_PREFIX_PATH=$(WEB_PREFIX) -DCMAKE_FIND_ROOT_PATH=$(WEB_PREFIX) -DKWENDO_WEB_OUT=$(CURDIR)/build/web
+	$(WEB_ENV) cmake --build build/web-build -j $(JOBS)
+
+serve: web
+	python3 -m http.server 8632 --bind 127.0.0.1 --directory build/web

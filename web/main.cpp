@@ -1,0 +1,47 @@
+// Kwendo in the browser. Browsers keep sound off until the first tap, so the page shows the
+// closed curtains until then; the tap starts the program, the opening and its swoosh. After
+// "Fertig" the curtains stay closed until a tap starts the next run.
+#include <emscripten.h>
+
+#include "app/form1.h"
+#include "game/game_state.h"
+#include "media/pictures.h"
+#include "toolkit/application.h"
+#include "toolkit/sdl_backend.h"
+#include "web/web_clock.h"
+
+namespace {
+
+// The page says "Antippen zum Spielen" (the first time) or "bis bald" over the canvas and
+// resolves at the tap, which also proves a pointing device.
+EM_ASYNC_JS(void, AwaitTap, (int farewell), { await Module.awaitTap(farewell !== 0); });
+
+// The window as the program first paints it: the curtains closed. No OnPaint, so no opening.
+void ShowClosedCurtains(kw::Backend& backend) {
+    backend.OpenWindow(Form1->Caption(), Form1->Width(), Form1->Height(), Form1->Icon());
+    Form1->InvalidateRect(Form1->Bounds());
+    Form1->PaintPendingWithin(Form1->Bounds());
+}
+
+}  // namespace
+
+int main() {
+    // One thread in the browser: the pictures decode before anything else.
+    kw::DecodeBuiltInPictures();
+    kw::WebClock clock;
+    kw::SdlBackend backend(clock, "Kwendo");
+    if (!backend.HasDisplay()) return 1;
+    // The canvas holds the frame at its own size; the page scales it by a whole factor.
+    backend.SetFit(1, false);
+    kw::Application.SetTitle("Kwendo");
+    for (bool farewell = false;; farewell = true) {
+        GameState = TGameState{};
+        kw::Application.Initialize(backend, clock);
+        kw::Application.CreateForm(Form1);
+        ShowClosedCurtains(backend);
+        AwaitTap(farewell);
+        backend.CloseWindow();
+        kw::Application.Run();
+        kw::Application.DestroyMainForm();
+    }
+}

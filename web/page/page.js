@@ -1,0 +1,47 @@
+// The page around the program: the whole-factor fit, the tap that starts a run, offline.
+'use strict';
+const FRAME = { width: 632, height: 566 };
+const canvas = document.getElementById('canvas');
+const tap = document.getElementById('tap');
+const words = document.getElementById('tap-words');
+
+// The largest whole number of screen pixels per game pixel that fits the window.
+function fit() {
+  const ratio = window.devicePixelRatio || 1;
+  const factor = Math.max(1, Math.floor(Math.min(innerWidth * ratio / FRAME.width, innerHeight * ratio / FRAME.height)));
+  canvas.style.width = (FRAME.width * factor / ratio) + 'px';
+  canvas.style.height = (FRAME.height * factor / ratio) + 'px';
+}
+fit();
+addEventListener('resize', fit);
+
+// A tap that comes before the program asks for one is kept for it.
+let tapped = false;
+let onTap = null;
+tap.addEventListener('click', () => {
+  Module.pointerSeen = true;
+  tapped = true;
+  if (onTap) onTap();
+});
+
+var Module = {
+  canvas,
+  pointerSeen: false,
+  // The program waits here between runs, the curtains closed on the canvas.
+  awaitTap(farewell) {
+    words.textContent = farewell ? 'bis bald' : 'Antippen zum Spielen';
+    document.body.dataset.state = farewell ? 'farewell' : 'waiting';
+    if (farewell) tapped = false;
+    return new Promise(resolve => {
+      onTap = () => {
+        onTap = null;
+        tapped = false;
+        document.body.dataset.state = 'playing';
+        resolve();
+      };
+      if (tapped) onTap();
+    });
+  },
+};
+
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');

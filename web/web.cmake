@@ -1,0 +1,21 @@
+# The browser build (emcmake): the same libraries, with web/ in place of the desktop's display,
+# pointer query and entry. The page, manifest, service worker and icons go beside kwendo.js.
+set(KWENDO_WEB_OUT ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page and the program go")
+set(KWENDO_ASYNC -sASYNCIFY -fexceptions)
+
+target_compile_options(kwendo_toolkit PUBLIC -fexceptions)
+add_executable(kwendo web/main.cpp web/web_clock.cpp web/display.cpp web/pointing_device.cpp)
+target_link_libraries(kwendo PRIVATE kwendo_game)
+# SDL's audio reaches for two library functions that emcc would otherwise leave out; CMake
+# would mangle their '$' on the command line, so they come from a file.
+file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
+target_link_options(kwendo PRIVATE ${KWENDO_ASYNC} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json)
+set_target_properties(kwendo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_OUT} SUFFIX .js)
+
+file(GLOB KWENDO_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
+set(KWENDO_ICONS ${CMAKE_SOURCE_DIR}/assets/icons/kwendo-128.png ${CMAKE_SOURCE_DIR}/assets/icons/kwendo-256.png)
+add_custom_command(TARGET kwendo POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${KWENDO_PAGE_FILES} ${KWENDO_ICONS} ${KWENDO_WEB_OUT}
+  COMMAND ${CMAKE_SOURCE_DIR}/web/stamp-cache.sh ${KWENDO_WEB_OUT}
+  VERBATIM)
