@@ -4,10 +4,11 @@
 # make install: the release build into PREFIX (/usr/local unless given); DESTDIR as usual.
 # make package: the Debian package build/release/kwendo_<version>_<arch>.deb, checked by lintian.
 # make web: the game as a web page in build/web; make serve: that page on 127.0.0.1:8632.
+# make test-web: that page in headless chromium; make bench-web: its loading and idle figures.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release build-test install package web serve
+.PHONY: run test bench deps release build-test install package web serve test-web bench-web web-test-tools
 
 run: deps release
 	./build/release/kwendo
@@ -52,3 +53,20 @@ web:
 
 serve: web
 	python3 -m http.server 8632 --bind 127.0.0.1 --directory build/web
+
+# The desktop program's frame after the opening, which the page must show too.
+build/web-ref/kwendo_reference_frame: deps
+	cmake -S . -B build/web-ref -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/web-ref -j $(JOBS) --target kwendo_reference_frame
+
+web-test-tools: web build/web-ref/kwendo_reference_frame
+	cd web/tests && npm ci --no-audit --no-fund
+	./build/web-ref/kwendo_reference_frame build/web-ref/after-opening.ppm
+
+test-web: web-test-tools
+	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/web-ref/after-opening.ppm \
+	  KWENDO_ASSETS=$(CURDIR)/assets node --test --test-concurrency=1 page.test.mjs
+
+bench-web: web-test-tools
+	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/web-ref/after-opening.ppm \
+	  node bench.mjs

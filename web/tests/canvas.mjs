@@ -1,0 +1,75 @@
+// Reading the game's frame off the page's canvas and clicking at frame pixels.
+import { readFileSync } from 'node:fs';
+
+export const FRAME = { width: 632, height: 566 };
+
+// The canvas as RGB bytes, row by row, like a PPM's pixels.
+export async function frameOf(page) {
+  const rgba = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    if (!c.width || !c.height) return null;
+    return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data);
+  });
+  if (!rgba || rgba.length !== FRAME.width * FRAME.height * 4) return null;
+  const rgb = Buffer.alloc(FRAME.width * FRAME.height * 3);
+  for (let i = 0, o = 0; i < rgba.length; i += 4, o += 3) rgb.set(rgba.slice(i, i + 3), o);
+  return rgb;
+}
+
+// A binary PPM's pixels.
+export function readPpm(path) {
+  const bytes = readFileSync(path);
+  const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(bytes.subarray(0, 32).toString('latin1'));
+  if (!header) throw new Error(`${path} is no binary PPM`);
+  return { width: +header[1], height: +header[2], pixels: bytes.subarray(header[0].length) };
+}
+
+export function differingPixels(a, b) {
+  let n = 0;
+  for (let i = 0; i < a.length; i += 3) if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) ++n;
+  return n;
+}
+
+// A 24-bit BMP (bottom-up) as RGB rows.
+export function readBmp(path) {
+  const b = readFileSync(path);
+  const offset = b.readUInt32LE(10), width = b.readInt32LE(18), height = b.readInt32LE(22);
+  if (b.readUInt16LE(28) !== 24) throw new Error(`${path}: not 24 bits`);
+  const stride = (width * 3 + 3) & ~3;
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const s = offset + (height - 1 - y) * stride + x * 3, d = (y * width + x) * 3;
+      rgb[d] = b[s + 2]; rgb[d + 1] = b[s + 1]; rgb[d + 2] = b[s];
+    }
+  return { width, height, rgb };
+}
+
+// How far a picture (from its column/row `skip` on) is from the frame at (x, y): mean difference.
+export function distance(frame, picture, x, y, skip = 0) {
+  let sum = 0, n = 0;
+  for (let py = skip; py < picture.height; ++py)
+    for (let px = skip; px < picture.width; ++px) {
+      const f = ((y + py - skip) * FRAME.width + x + px - skip) * 3, p = (py * picture.width + px) * 3;
+      for (let c = 0; c < 3; ++c) sum += Math.abs(frame[f + c] - picture.rgb[p + c]);
+      n += 3;
+    }
+  return sum / n;
+}
+
+// Clicks the canvas where frame pixel (x, y) is shown, whatever the page's scale.
+export async function clickFrame(page, [x, y]) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  const scale = box.width / FRAME.width;
+  await page.mouse.click(box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale);
+}
+
+export async function until(what, test, seconds, step = 100) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const got = await test();
+    if (got) return got;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    await new Promise(r => setTimeout(r, step));
+  }
+}

@@ -1,0 +1,130 @@
+// The web page in a real browser: the tap, the opening's frame against the desktop program's,
+// sound, a few answers, Fertig, and a reload without network.
+//   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node --test page.test.mjs
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { join } from 'node:path';
+
+import { launch, serve } from './browser.mjs';
+import { clickFrame, differingPixels, distance, frameOf, readBmp, readPpm, until } from './canvas.mjs';
+
+const REFERENCE = readPpm(process.env.KWENDO_REFERENCE);
+const PICTURES = join(process.env.KWENDO_ASSETS, 'pictures');
+
+// Where things stand in the frame.
+const FACE_AT = Array.from({ length: 16 }, (_, s) => [32 + 108 * (s % 4), 93 + 108 * Math.floor(s / 4)]);
+const START = [556, 504];
+const FERTIG = [68, 36];
+const NORMAL = Array.from({ length: 16 }, (_, n) => readBmp(join(PICTURES, `Image_ZB${String(n).padStart(2, '0')}.bmp`)));
+const LIT = Array.from({ length: 16 }, (_, n) => readBmp(join(PICTURES, `Image_ZA${String(n).padStart(2, '0')}.bmp`)));
+
+// Slot -> the cell whose face (orange, or yellow under the pointer, a pixel up and left) shows there.
+function cellsOnBoard(frame) {
+  const board = new Map();
+  FACE_AT.forEach(([x, y], slot) => {
+    for (let n = 0; n < 16; ++n)
+      if (distance(frame, NORMAL[n], x, y) < 2 || distance(frame, LIT[n], x, y, 1) < 2) board.set(slot, n);
+  });
+  return board;
+}
+
+const state = page => page.evaluate(() => document.body.dataset.state);
+const tapWords = page => page.$eval('#tap-words', e => getComputedStyle(e.parentElement).display !== 'none' && e.textContent);
+const audioState = page => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+
+async function matchesReference(page) {
+  const frame = await frameOf(page);
+  return frame !== null && differingPixels(frame, REFERENCE.pixels) === 0;
+}
+
+async function tapAndOpen(page) {
+  await until('the tap prompt', async () => (await state(page)) === 'waiting', 20);
+  await page.click('#tap');
+  await until('the opening', () => matchesReference(page), 20);
+}
+
+describe('the page', () => {
+  let server, chromium, page, origin;
+  before(async () => {
+    server = await serve(process.env.KWENDO_WEB);
+    origin = server.url;
+    chromium = await launch();
+    page = await chromium.browser.newPage();
+    page.on('pageerror', e => console.error('page error:', e.message));
+    await page.setViewport({ width: 1400, height: 1200 });
+    await page.goto(origin);
+  });
+  after(async () => {
+    await chromium?.close();
+    server?.stop();
+  });
+
+  test('opens on the closed curtains and the prompt, with no sound yet', async () => {
+    await until('the tap prompt', async () => (await state(page)) === 'waiting', 20);
+    assert.equal(await tapWords(page), 'Antippen zum Spielen');
+    assert.notEqual(await audioState(page), 'running');
+    const frame = await frameOf(page);
+    assert.ok(frame, 'the closed curtains are on the canvas');
+    assert.ok(differingPixels(frame, REFERENCE.pixels) > 10000, 'the board is still behind the curtains');
+  });
+
+  test('shows the game at the largest whole factor, centred', async () => {
+    const box = await (await page.$('#canvas')).boundingBox();
+    assert.equal(box.width, 632 * 2);
+    assert.equal(box.height, 566 * 2);
+    assert.equal(Math.round(box.x), Math.round((1400 - box.width) / 2));
+    assert.equal(Math.round(box.y), Math.round((1200 - box.height) / 2));
+  });
+
+  test('the tap starts the program: the opening ends on the desktop program\'s frame, sound runs', async () => {
+    await page.click('#tap');
+    assert.equal(await state(page), 'playing');
+    await until('the frame after the opening', () => matchesReference(page), 20);
+    await until('the sound output', async () => (await audioState(page)) === 'running', 5);
+  });
+
+  test('Start and answers play: each asked cell clicked leaves the board', async () => {
+    const home = cellsOnBoard(await frameOf(page));
+    assert.equal(home.size, 16);
+    await clickFrame(page, START);
+    // The cells slide to new places and stand still.
+    let last = new Map();
+    const board = await until('the shuffle', async () => {
+      const now = cellsOnBoard(await frameOf(page));
+      const settled = now.size === 16 && [...now].every(([s, c]) => last.get(s) === c) &&
+        [...now].some(([s, c]) => s !== c);
+      last = now;
+      return settled && now;
+    }, 20, 300);
+    const slotOf = new Map([...board].map(([slot, cell]) => [cell, slot]));
+    for (const cell of [0, 1, 2]) {
+      const [x, y] = FACE_AT[slotOf.get(cell)];
+      await until(`cell ${cell} found`, async () => {
+        await clickFrame(page, [x + 50, y + 50]);
+        await new Promise(r => setTimeout(r, 400));
+        return !new Set(cellsOnBoard(await frameOf(page)).values()).has(cell);
+      }, 20, 600);
+    }
+    const rest = new Set(cellsOnBoard(await frameOf(page)).values());
+    for (let cell = 3; cell < 16; ++cell) assert.ok(rest.has(cell), `cell ${cell} is still on the board`);
+  });
+
+  test('Fertig closes the curtains and the page says goodbye; a tap starts a new run', async () => {
+    await clickFrame(page, FERTIG);
+    await until('the farewell', async () => (await state(page)) === 'farewell', 15);
+    assert.equal(await tapWords(page), 'bis bald');
+    await page.click('#tap');
+    await until('the new run\'s opening', () => matchesReference(page), 20);
+  });
+
+  test('without network a reload still plays', async () => {
+    await until('the service worker', () => page.evaluate(() => navigator.serviceWorker.controller !== null), 20);
+    await page.setOfflineMode(true);
+    try {
+      await page.reload();
+      await tapAndOpen(page);
+    } finally {
+      await page.setOfflineMode(false);
+    }
+  });
+});
