@@ -65,7 +65,7 @@ web-test-tools: web build/web-ref/kwendo_reference_frame
 
 test-web: web-test-tools
 	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/web-ref/after-opening.ppm \
-	  KWENDO_ASSETS=$(CURDIR)/assets node --test --test-concurrency=1 page.test.mjs
+	  KWENDO_ASSETS=$(CURDIR)/assets node --test page.test.mjs
 
 bench-web: web-test-tools
 	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/web-ref/after-opening.ppm \

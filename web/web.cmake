@@ -15,7 +15,8 @@ set_target_properties(kwendo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_OU
 
 file(GLOB KWENDO_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
 set(KWENDO_ICONS ${CMAKE_SOURCE_DIR}/assets/icons/kwendo-128.png ${CMAKE_SOURCE_DIR}/assets/icons/kwendo-256.png)
-add_custom_command(TARGET kwendo POST_BUILD
+add_custom_target(kwendo_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${KWENDO_PAGE_FILES} ${KWENDO_ICONS} ${KWENDO_WEB_OUT}
   COMMAND ${CMAKE_SOURCE_DIR}/web/stamp-cache.sh ${KWENDO_WEB_OUT}
   VERBATIM)
+add_dependencies(kwendo_page kwendo)

@@ -1,4 +1,6 @@
 // The page around the program: the whole-factor fit, the tap that starts a run, offline.
+// Its names stay inside: the program's script shares the page's global scope.
+(() => {
 'use strict';
 const FRAME = { width: 632, height: 566 };
 const canvas = document.getElementById('canvas');
@@ -24,7 +26,7 @@ tap.addEventListener('click', () => {
   if (onTap) onTap();
 });
 
-var Module = {
+window.Module = {
   canvas,
   pointerSeen: false,
   // The program waits here between runs, the curtains closed on the canvas.
@@ -45,3 +47,4 @@ var Module = {
 };
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+})();
