@@ -8,6 +8,7 @@
 #include "media/pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/sdl_backend.h"
+#include "web/web_backend.h"
 #include "web/web_clock.h"
 
 namespace {
@@ -29,10 +30,11 @@ int main() {
     // One thread in the browser: the pictures decode before anything else.
     kw::DecodeBuiltInPictures();
     kw::WebClock clock;
-    kw::SdlBackend backend(clock, "Kwendo");
-    if (!backend.HasDisplay()) return 1;
+    kw::SdlBackend sdl(clock, "Kwendo");
+    if (!sdl.HasDisplay()) return 1;
     // The canvas holds the frame at its own size; the page scales it by a whole factor.
-    backend.SetFit(1, false);
+    sdl.SetFit(1, false);
+    kw::WebBackend backend(sdl, clock);
     kw::Application.SetTitle("Kwendo");
     for (bool farewell = false;; farewell = true) {
         GameState = TGameState{};
@@ -40,6 +42,7 @@ int main() {
         kw::Application.CreateForm(Form1);
         ShowClosedCurtains(backend);
         AwaitTap(farewell);
+        backend.TakeInput();  // the tap was the page's, not the game's
         backend.CloseWindow();
         kw::Application.Run();
         kw::Application.DestroyMainForm();

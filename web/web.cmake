@@ -4,7 +4,8 @@ set(KWENDO_WEB_OUT ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page and the p
 set(KWENDO_ASYNC -sASYNCIFY -fexceptions)
 
 target_compile_options(kwendo_toolkit PUBLIC -fexceptions)
-add_executable(kwendo web/main.cpp web/web_clock.cpp web/display.cpp web/pointing_device.cpp)
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.cpp)
+add_executable(kwendo ${WEB_SOURCES})
 target_link_libraries(kwendo PRIVATE kwendo_game)
 # SDL's audio reaches for two library functions that emcc would otherwise leave out; CMake
 # would mangle their '$' on the command line, so they come from a file.

@@ -1,0 +1,44 @@
+#include "web/web_backend.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+namespace kw {
+
+namespace {
+
+// Resolves at the page's next input (once SDL's own handlers have queued it: a task later)
+// or after `ms` (none when negative).
+EM_ASYNC_JS(void, AwaitPageInput, (double ms), {
+    const kinds = ['mousedown', 'mouseup', 'mousemove', 'touchstart', 'touchend', 'touchmove', 'keydown',
+                   'visibilitychange', 'resize'];
+    await new Promise(resolve => {
+        let timer = 0;
+        const done = () => {
+            clearTimeout(timer);
+            for (const kind of kinds) removeEventListener(kind, wake, true);
+            resolve();
+        };
+        const wake = () => setTimeout(done, 0);
+        for (const kind of kinds) addEventListener(kind, wake, true);
+        if (ms >= 0) timer = setTimeout(done, ms);
+    });
+});
+
+}  // namespace
+
+bool WebBackend::WaitInput(std::optional<Micros> deadline) {
+    SDL_PumpEvents();
+    if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
+        if (!deadline) {
+            AwaitPageInput(-1);
+            return true;
+        }
+        const Micros left = *deadline - clock_.Now();
+        if (left <= 0) return true;
+        AwaitPageInput(static_cast<double>(left) / 1000.0);
+    }
+    return true;
+}
+
+}  // namespace kw

@@ -1,0 +1,27 @@
+#pragma once
+// The page's canvas through SDL, waiting the browser's way: SDL would look for input every
+// millisecond, waking the page some 250 times a second; this waits for the page's next input
+// or the deadline, whichever comes first.
+#include "toolkit/sdl_backend.h"
+
+namespace kw {
+
+class WebBackend final : public Backend {
+public:
+    WebBackend(SdlBackend& sdl, Clock& clock) : sdl_(sdl), clock_(clock) {}
+
+    void OpenWindow(const std::string& caption, int width, int height, const Bitmap* icon) override {
+        sdl_.OpenWindow(caption, width, height, icon);
+    }
+    void CloseWindow() override { sdl_.CloseWindow(); }
+    std::vector<InputEvent> TakeInput() override { return sdl_.TakeInput(); }
+    bool WaitInput(std::optional<Micros> deadline) override;
+    void Present(const Canvas& frame, const Rect& changed) override { sdl_.Present(frame, changed); }
+    void SetCursor(Cursor cursor) override { sdl_.SetCursor(cursor); }
+
+private:
+    SdlBackend& sdl_;
+    Clock& clock_;
+};
+
+}  // namespace kw
