@@ -28,6 +28,7 @@ protected:
         GameState = TGameState{};
         MousePresentQuery = mouseQuery;
         kw::Application.Initialize(backend, clock);
+        kw::Screen.SetCursor(kw::Cursor::Arrow);  // the arrow of a program just started
         kw::Application.SetTitle("Kwendo");
         kw::Application.CreateForm(Form1);
     }
