@@ -1,7 +1,8 @@
 # The browser build (emcmake): the same libraries, with web/ in place of the desktop's display,
 # pointer query and entry. The page, manifest, service worker and icons go beside kwendo.js.
 set(KWENDO_WEB_OUT ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page and the program go")
-set(KWENDO_ASYNC -sASYNCIFY -fexceptions)
+# The nested pump keeps many frames on the stack while it waits for the browser.
+set(KWENDO_ASYNC -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -fexceptions)
 
 target_compile_options(kwendo_toolkit PUBLIC -fexceptions)
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.cpp)
