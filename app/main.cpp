@@ -4,6 +4,8 @@
 
 #include "app/command_line.h"
 #include "app/form1.h"
+#include "app/unit_sound.h"
+#include "media/audio_output.h"
 #include "media/pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/sdl_backend.h"
@@ -16,6 +18,7 @@ int main(int argc, char* argv[]) {
     kw::SystemClock clock;
     kw::SdlBackend backend(clock, "Kwendo");
     if (!backend.HasDisplay()) return 1;
+    backend.OnAudioDevicesChanged([] { SoundOutput().DevicesChanged(); });
     backend.SetFit(command.scale, command.fullScreen);
     kw::Application.Initialize(backend, clock);
     kw::Application.SetTitle("Kwendo");

@@ -65,6 +65,11 @@ std::vector<std::int16_t> BothSides(const std::vector<std::int16_t>& mono) {
     return out;
 }
 
+Clock& SystemTime() {
+    static SystemClock clock;
+    return clock;
+}
+
 void RenderFrom(void* self, Uint8* stream, int length) {
     const std::span<std::int16_t> out(reinterpret_cast<std::int16_t*>(stream),
                                       static_cast<std::size_t>(length) / sizeof(std::int16_t));
@@ -82,20 +87,37 @@ std::vector<std::int16_t> ConvertForDevice(const WaveSound& sound, DeviceFormat 
     return samples;
 }
 
-AudioOutput::AudioOutput() = default;
+AudioOutput::AudioOutput() : AudioOutput(SystemTime()) {}
 
-AudioOutput::AudioOutput(DeviceFormat format) : openTried_(true), format_(format) {}
+AudioOutput::AudioOutput(Clock& clock) : clock_(&clock) {}
+
+AudioOutput::AudioOutput(DeviceFormat format) : format_(format) {}
 
 AudioOutput::~AudioOutput() {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    Close();
+    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool AudioOutput::Open() {
-    if (openTried_) return format_.has_value();
-    openTried_ = true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (!clock_) return true;
+    // SDL stops a device for good when it goes away (unplugged, its server gone).
+    if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) Close();
+    if (device_ != 0) return true;
+    if (clock_->Now() < nextTry_) return false;
+    nextTry_ = clock_->Now() + kRetryPause;
+    return OpenDevice();
+}
+
+void AudioOutput::DevicesChanged() {
+    if (!clock_) return;
+    nextTry_ = clock_->Now();
+    Open();
+}
+
+bool AudioOutput::OpenDevice() {
+    // Started once and kept, so that SDL reports devices as they come and go.
+    if (!audioStarted_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    audioStarted_ = true;
     SDL_AudioSpec wanted{};
     wanted.freq = kWantedFormat.rate;
     wanted.format = AUDIO_S16SYS;
@@ -106,13 +128,20 @@ bool AudioOutput::Open() {
     SDL_AudioSpec obtained{};
     // Any rate will do, our own conversion follows it; samples stay 16-bit stereo.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
-    }
+    if (device_ == 0) return false;
     format_ = DeviceFormat{obtained.freq, obtained.channels};
     SDL_PauseAudioDevice(device_, 0);
     return true;
+}
+
+void AudioOutput::Close() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    device_ = 0;
+    format_.reset();
+    // What was cut off by the loss stays cut off; the next sound starts afresh.
+    playing_.clear();
+    position_ = 0;
 }
 
 void AudioOutput::Play(const WaveSound& sound) {

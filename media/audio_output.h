@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "media/wave.h"
+#include "toolkit/clock.h"
 
 namespace kw {
 
@@ -30,21 +31,30 @@ public:
     static constexpr int kBufferFrames = 512;
     static constexpr DeviceFormat kWantedFormat{44100, 2};
 
-    // Plays through the SDL audio device, which is opened at the first Play.
+    // A missing device is looked for again at the next sound, but no sooner than this.
+    static constexpr Micros kRetryPause = 1'000'000;
+
+    // Plays through the SDL audio device, which is opened at the first Play; `clock` times
+    // the looks for a missing device.
     AudioOutput();
+    explicit AudioOutput(Clock& clock);
     // Plays to no device: frames leave only through Render, at the caller's pace.
     explicit AudioOutput(DeviceFormat format);
     ~AudioOutput();
     AudioOutput(const AudioOutput&) = delete;
     AudioOutput& operator=(const AudioOutput&) = delete;
 
-    // Opens the device once; later calls only report whether there is one.
+    // Whether there is a device to play on: a device that has gone away is let go, and a
+    // missing one is looked for if the last look is kRetryPause ago.
     bool Open();
-    // The format frames are rendered in, once open.
+    // SDL has reported a sound device added or removed: a lost device is let go, and a
+    // missing one is looked for at once.
+    void DevicesChanged();
+    // The format frames are rendered in, while there is a device.
     std::optional<DeviceFormat> Format() const { return format_; }
 
     // Stops the playing sound and starts this one from its beginning; returns at once.
-    // Without a device, nothing happens.
+    // Without a device, nothing happens: the game goes on in silence.
     void Play(const WaveSound& sound);
 
     // Fills `out` (interleaved samples, whole frames) with what plays next, silence after
@@ -56,10 +66,14 @@ public:
     unsigned SoundsHeard() const { return soundsHeard_.load(std::memory_order_acquire); }
 
 private:
+    bool OpenDevice();
+    void Close();
     void Lock();
     void Unlock();
 
-    bool openTried_ = false;
+    Clock* clock_ = nullptr;  // none when playing to no device
+    Micros nextTry_ = 0;
+    bool audioStarted_ = false;
     std::uint32_t device_ = 0;  // SDL's device id; 0 while there is none
     std::optional<DeviceFormat> format_;
     // Touched by Render under the device lock; Play swaps a new sound in and frees the old

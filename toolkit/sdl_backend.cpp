@@ -93,6 +93,10 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) con
         case SDL_QUIT:
             out.push_back({InputEvent::Kind::Close, {}});
             break;
+        case SDL_AUDIODEVICEADDED:
+        case SDL_AUDIODEVICEREMOVED:
+            if (!e.adevice.iscapture && audioDevicesChanged_) audioDevicesChanged_();
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE)
                 out.push_back({InputEvent::Kind::Close, {}});

@@ -2,6 +2,7 @@
 // The real window through SDL2. On high-density screens the 96-dpi frame is scaled by
 // a whole factor and pointer positions are mapped back.
 #include <deque>
+#include <functional>
 
 #include "toolkit/backend.h"
 #include "toolkit/viewport.h"
@@ -32,6 +33,9 @@ public:
 
     // False when there is no display to show the window on; standard error has said why.
     bool HasDisplay() const { return hasDisplay_; }
+    // SDL tells of sound devices that come and go through the window's events: `handler`
+    // hears of each output device, on this thread, as the events are taken.
+    void OnAudioDevicesChanged(std::function<void()> handler) { audioDevicesChanged_ = std::move(handler); }
 
 private:
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out) const;
@@ -51,6 +55,7 @@ private:
     const void* surface_ = nullptr;  // the window surface the frame was last placed on
     int surfaceWidth_ = 0, surfaceHeight_ = 0;
     bool hasDisplay_ = false;
+    std::function<void()> audioDevicesChanged_;
     std::vector<InputEvent> waiting_;  // taken while blocking, handed out next
 };
 

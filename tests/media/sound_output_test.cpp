@@ -8,7 +8,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "media/spectrum.h"
@@ -240,20 +244,87 @@ TEST(Voice, CountsTheSoundsThatReachTheDevice) {
     EXPECT_EQ(output.SoundsHeard(), 2u);
 }
 
-TEST(Voice, WithoutADeviceStaysSilentAndGoesOn) {
-    if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "audio already running in this process";
-    const char* before = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = before ? before : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    {
-        AudioOutput output;
-        const Bytes data = Ramp8(100);
-        output.Play({11025, 8, 1, data});
-        EXPECT_FALSE(output.Open());
-        EXPECT_FALSE(output.Format());
+// Settings SDL reads as it starts sound, from now until the end of the test.
+class Environment {
+public:
+    ~Environment() {
+        for (const auto& [name, value] : saved_)
+            if (value) setenv(name.c_str(), value->c_str(), 1); else unsetenv(name.c_str());
     }
-    if (before) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
+    void Set(const std::string& name, const std::string& value) {
+        if (!saved_.contains(name)) {
+            const char* before = std::getenv(name.c_str());
+            saved_[name] = before ? std::optional<std::string>(before) : std::nullopt;
+        }
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+using Settings = std::vector<std::pair<std::string, std::string>>;
+
+struct MissingCase {
+    const char* what;
+    Settings missing;  // when the game starts
+    Settings found;    // later
+};
+
+// No sound device when the game starts, or one that fails to open; it may come later.
+class MissingDevice : public ::testing::TestWithParam<MissingCase> {
+protected:
+    void SetUp() override {
+        if (SDL_WasInit(SDL_INIT_AUDIO)) GTEST_SKIP() << "audio already running in this process";
+        for (const auto& [name, value] : GetParam().missing) environment_.Set(name, value);
+    }
+    void DeviceComes() {
+        for (const auto& [name, value] : GetParam().found) environment_.Set(name, value);
+    }
+
+    Environment environment_;
+    ManualClock clock_;
+    AudioOutput output_{clock_};
+    const Bytes data_ = Ramp8(100);
+    const WaveSound sound_{11025, 8, 1, data_};
+};
+
+TEST_P(MissingDevice, StaysSilentAndGoesOn) {
+    output_.Play(sound_);
+
+    EXPECT_FALSE(output_.Open());
+    EXPECT_FALSE(output_.Format());
 }
+
+TEST_P(MissingDevice, IsLookedForAgainAtMostOnceASecond) {
+    output_.Play(sound_);
+    DeviceComes();
+
+    clock_.Advance(AudioOutput::kRetryPause - 1);
+    output_.Play(sound_);
+    EXPECT_FALSE(output_.Format()) << "looked again too soon";
+
+    clock_.Advance(1);
+    output_.Play(sound_);
+    EXPECT_TRUE(output_.Format());
+}
+
+TEST_P(MissingDevice, IsLookedForAtOnceWhenDevicesChange) {
+    output_.Play(sound_);
+    DeviceComes();
+
+    output_.DevicesChanged();
+
+    EXPECT_TRUE(output_.Format());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MissingDevice,
+    ::testing::Values(MissingCase{"NoSoundAtAll", {{"SDL_AUDIODRIVER", "no-such-driver"}}, {{"SDL_AUDIODRIVER", "dummy"}}},
+                      MissingCase{"FailsToOpen",
+                                  {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/no such folder/sound"}},
+                                  {{"SDL_DISKAUDIOFILE", "/dev/null"}}}),
+    [](const ::testing::TestParamInfo<MissingCase>& c) { return std::string(c.param.what); });
 
 TEST(Voice, OpensTheDeviceOnceInItsOwnFormat) {
     const char* driver = std::getenv("SDL_AUDIODRIVER");

@@ -1,0 +1,72 @@
+#!/bin/sh
+# The game and its sound device: when the device fails to open, when it goes away while a
+# sound plays, and when there is no sound server at all, the game goes on in silence, and
+# its sounds are heard again as soon as the device is back. A PulseAudio server of the
+# test's own; what the game plays is recorded from the device's monitor.
+set -eu
+GAME="$1"
+. "$(dirname "$0")/xvfb.sh"
+. "$(dirname "$0")/pulse_server.sh"
+trap 'stop_sound; cleanup' EXIT
+
+start_sound "$WORK/sound"
+[ "$SOUND_VIA" = pulseaudio ] || { echo "skipped: a device comes and goes only on a sound server"; exit 77; }
+start_x 1024x768
+
+LEVEL_EASY="551 116"  # the level button "leicht": a click sound, whatever else goes on
+START="556 504"
+
+click() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; }
+
+still_running() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game has ended: $(cat "$WORK/game.log")"; }
+
+# expect_heard FILE WHAT: the recording holds more than silence.
+expect_heard() {
+    peak=$(python3 -c 'import array, sys; print(max(map(abs, array.array("h", open(sys.argv[1], "rb").read())), default=0))' "$1")
+    [ "$peak" -gt 1000 ] || fail "not heard: $2 (peak $peak)"
+    echo "heard: $2 (peak $peak)"
+}
+
+# click_and_listen X Y FILE WHAT: what a click plays is heard.
+click_and_listen() {
+    start_recording "$3"
+    click "$1" "$2"
+    sleep 0.6
+    stop_recording
+    expect_heard "$3" "$4"
+}
+
+# A device that fails to open: the game goes on in silence and ends cleanly.
+export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/no such folder/sound"
+start_game "$GAME"
+click $LEVEL_EASY
+sleep 0.5
+still_running
+close_game
+export SDL_AUDIODRIVER=pulseaudio
+
+start_game "$GAME"
+click_and_listen $LEVEL_EASY "$WORK/first.raw" "a click"
+
+# The device goes away while a sound plays, and comes back.
+click_and_listen $START "$WORK/start.raw" "Start, before its long jingle"
+unplug_sink  # during the jingle
+sleep 1.5
+click $LEVEL_EASY
+sleep 0.5
+still_running
+plug_sink
+click_and_listen $LEVEL_EASY "$WORK/back.raw" "a click once the device is back"
+close_game
+
+# No sound server at all when the game starts; it comes later, at the same place.
+stop_sound
+start_game "$GAME"
+click $LEVEL_EASY
+sleep 0.5
+still_running
+start_sound "$WORK/sound"
+sleep 1  # a missing device is looked for once a second
+click_and_listen $LEVEL_EASY "$WORK/server.raw" "a click once the server has come"
+close_game
+echo "sound device ok"
