@@ -1,6 +1,7 @@
 // The curtains: they part at the first paint and close when the child says "Fertig".
 #include "app/form1.h"
 #include "app/unit_sound.h"
+#include "media/audio_output.h"
 #include "app/wait.h"
 #include "game/game_state.h"
 #include "toolkit/application.h"
@@ -20,6 +21,9 @@ void PumpEvents() { kw::Application.ProcessMessages(); }
 void TForm1::FormPaint(kw::Component*) {
     if (!GameState.FirstShowPending) return;
     GameState.FirstShowPending = false;
+    // The window is on show: now the sound output may take its time to start, and it runs
+    // steadily by the time the swoosh comes.
+    SoundOutput().Open();
     WaitMs(kGreetingMs);
     for (int step = 1; step <= kCurtainSteps; ++step) {
         // The upper curtain shrinks towards its top edge, the lower one towards its bottom.
