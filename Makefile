@@ -3,12 +3,13 @@
 # make bench: the benchmarks, built for release.
 # make install: the release build into PREFIX (/usr/local unless given); DESTDIR as usual.
 # make package: the Debian package build/release/kwendo_<version>_<arch>.deb, checked by lintian.
+# make screenshot: desktop/screenshot.png, a game in progress, for the README and the metainfo.
 # make web: the game as a web page in build/web; make serve: that page on 127.0.0.1:8632.
 # make test-web: that page in headless chromium; make bench-web: its loading and idle figures.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release build-test install package web serve test-web bench-web web-test-tools
+.PHONY: run test bench deps release build-test install package screenshot web serve test-web bench-web web-test-tools
 
 run: deps release
 	./build/release/kwendo
@@ -28,6 +29,9 @@ package: deps release
 	./tools/install-deps.sh package
 	cd build/release && cpack
 	lintian --fail-on error build/release/kwendo_*.deb
+
+screenshot: deps release
+	./tools/make_screenshot.sh build/release/kwendo desktop/screenshot.png
 
 deps:
 	./tools/install-deps.sh

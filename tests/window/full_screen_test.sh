@@ -47,9 +47,9 @@ button "$WORK/full.ppm" $LEICHT "$WORK/leicht-before.ppm"
 
 # Beside the board, level with "Fertig": where the board's own pixels would put "Fertig"
 # if the board's place on the screen were forgotten.
-xdotool mousemove 100 106 click 1
+xdotool mousemove --window "$WINDOW" 100 106 click 1
 # On the middle level button: it goes down, the easy one comes up.
-xdotool mousemove $(at 551 186) click 1
+xdotool mousemove --window "$WINDOW" $(at 551 186) click 1
 sleep 0.5
 shot "$WORK/after.ppm"
 button "$WORK/after.ppm" $FERTIG "$WORK/fertig-after.ppm"
@@ -60,6 +60,6 @@ same "$WORK/mittel-before.ppm" "$WORK/mittel-after.ppm" && fail "the middle leve
 same "$WORK/leicht-before.ppm" "$WORK/leicht-after.ppm" && fail "the easy level button did not come up"
 
 # "Fertig": the curtains close, the farewell plays, and the program ends.
-xdotool mousemove $(at 68 36) click 1
+xdotool mousemove --window "$WINDOW" $(at 68 36) click 1
 wait_for_end 20
 echo "full screen ok"

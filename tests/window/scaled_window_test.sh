@@ -1,6 +1,7 @@
 #!/bin/sh
 # Dense screens: on a 192-dpi screen the window opens at twice its size, and its picture
-# is the factor-1 picture with every pixel a clean 2 x 2 square; --scale overrides.
+# is the factor-1 picture with every pixel a clean 2 x 2 square; --scale overrides. Both
+# pictures are of the opened board at rest, the same in every run.
 set -eu
 GAME="$1"
 . "$(dirname "$0")/xvfb.sh"
@@ -11,12 +12,12 @@ export SDL_VIDEO_X11_XRANDR=0
 
 start_game "$GAME" --scale 1
 [ "$(window_size)" = 632x566 ] || fail "--scale 1: window is $(window_size)"
-shot "$WORK/one.png"
+wait_for_board "$WORK/one.png"
 close_game
 
 start_game "$GAME"
 [ "$(window_size)" = 1264x1132 ] || fail "at 192 dpi: window is $(window_size)"
-shot "$WORK/two.png"
+wait_for_board "$WORK/two.png" 2
 close_game
 
 # Each 2 x 2 square is one colour, whichever of its pixels is sampled ...

@@ -1,6 +1,6 @@
 # Sourced by the real-window tests: an X server of their own, the game in it, its
 # window, screenshots and pixels. Everything it starts ends with the test.
-HERE=$(cd "$(dirname "$0")" && pwd)
+WINDOW_TESTS=${WINDOW_TESTS:-$(cd "$(dirname "$0")" && pwd)}
 WORK=$(mktemp -d)
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0
@@ -79,6 +79,40 @@ pixel() {
     convert "$1" -crop "1x1+$2+$3" +repage -format "%[fx:int(255*u.r+0.5)],%[fx:int(255*u.g+0.5)],%[fx:int(255*u.b+0.5)]" info:
 }
 
+# The board's cells by slot (row * 4 + column): a point on the orange ground of a cell's
+# normal face near its top-left corner (yellow while the cell blinks), and its middle.
+face() { echo "$((38 + 108 * ($1 % 4))) $((99 + 108 * ($1 / 4)))"; }
+middle() { echo "$((81 + 108 * ($1 % 4))) $((142 + 108 * ($1 / 4)))"; }
+ORANGE='$1 > 235 && $2 >= 150 && $2 <= 200 && $3 < 80'
+YELLOW='$1 > 235 && $2 > 225 && $3 < 80'
+
+# faces FILE [SCALE]: "red green blue" at the face point of every slot, a line each.
+faces() {
+    file=$1 scale=${2:-1} format=""
+    for s in $(seq 0 15); do
+        set -- $(face "$s")
+        xy="$(($1 * scale)),$(($2 * scale))"
+        format="$format%[fx:int(255*p{$xy}.r+0.5)] %[fx:int(255*p{$xy}.g+0.5)] %[fx:int(255*p{$xy}.b+0.5)]\\n"
+    done
+    convert "$file" -format "$format" info:
+}
+
+# wait_for_board FILE [SCALE]: the curtains have parted and the board stands still, all
+# sixteen cells at home; FILE holds its picture.
+wait_for_board() {
+    sleep 4  # the curtains wait 2.6 s, then take about 1.6 s
+    for i in $(seq 150); do
+        shot "$WORK/board.ppm"
+        if [ "$(faces "$WORK/board.ppm" "${2:-1}" | awk "$ORANGE" | wc -l)" = 16 ]; then
+            sleep 0.3
+            shot "$1"
+            same "$WORK/board.ppm" "$1" && return
+        fi
+        sleep 0.1
+    done
+    fail "the board never stood open and still"
+}
+
 # check_pixels FILE, with lines "x y r,g,b what" on standard input ("!r,g,b": any colour
 # but that one): tells every pixel that is not as expected, and fails if there was one.
 check_pixels() {
@@ -101,7 +135,7 @@ same() {
 
 # close_game: as the title-bar close button does; the program ends at once, cleanly.
 close_game() {
-    "$HERE/close_window.py" "$WINDOW"
+    "$WINDOW_TESTS/close_window.py" "$WINDOW"
     wait_for_end 5
 }
 
