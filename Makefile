@@ -65,7 +65,7 @@ build/web-ref/kwendo_reference_frame: deps
 
 web-test-tools: web build/web-ref/kwendo_reference_frame
 	cd web/tests && npm ci --no-audit --no-fund
-	./build/web-ref/kwendo_reference_frame build/web-ref/after-opening.ppm
+	SDL_AUDIODRIVER=dummy ./build/web-ref/kwendo_reference_frame build/web-ref/after-opening.ppm
 
 test-web: web-test-tools
 	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/web-ref/after-opening.ppm \
