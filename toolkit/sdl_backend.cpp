@@ -17,6 +17,9 @@ SdlBackend::SdlBackend(Clock& clock, const char* appName) : clock_(clock) {
     // The window's own framebuffer is enough for a small software-drawn window, and
     // starts at once where a graphics driver would take a third of a second.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Fingers on a touch screen are turned into the pointer here (TouchPointer), from
+    // wherever they touch, not only where SDL would find a window with the focus.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     hasDisplay_ = StartDisplay(appName);
 }
 
@@ -79,17 +82,31 @@ void SdlBackend::CloseWindow() {
     window_ = nullptr;
 }
 
-void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) const {
+void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // a finger, which comes on its own
             out.push_back({InputEvent::Kind::MouseMove, ToFrame(e.motion.x, e.motion.y)});
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.button != SDL_BUTTON_LEFT) break;
+            if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
             out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp,
                            ToFrame(e.button.x, e.button.y)});
             break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // Touch screens only: a touchpad's fingers lie on the pad, not on the window.
+            if (!window_ || SDL_GetTouchDeviceType(e.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
+            const FingerEvent::Kind kind = e.type == SDL_FINGERDOWN ? FingerEvent::Kind::Down
+                                           : e.type == SDL_FINGERUP ? FingerEvent::Kind::Up
+                                                                    : FingerEvent::Kind::Motion;
+            int width = 0, height = 0;
+            SDL_GetWindowSizeInPixels(window_, &width, &height);
+            touch_.Translate({kind, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y}, width, height, view_, out);
+            break;
+        }
         case SDL_QUIT:
             out.push_back({InputEvent::Kind::Close, {}});
             break;

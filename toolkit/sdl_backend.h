@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "toolkit/backend.h"
+#include "toolkit/touch_pointer.h"
 #include "toolkit/viewport.h"
 
 struct SDL_Window;
@@ -38,7 +39,7 @@ public:
     void OnAudioDevicesChanged(std::function<void()> handler) { audioDevicesChanged_ = std::move(handler); }
 
 private:
-    void Translate(const SDL_Event& e, std::vector<InputEvent>& out) const;
+    void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
     int DesktopScaleThatFits(int width, int height) const;
     Point ToFrame(int x, int y) const { return view_.ToFrame({x * pixelsPerPoint_, y * pixelsPerPoint_}); }
 
@@ -56,6 +57,7 @@ private:
     int surfaceWidth_ = 0, surfaceHeight_ = 0;
     bool hasDisplay_ = false;
     std::function<void()> audioDevicesChanged_;
+    TouchPointer touch_;
     std::vector<InputEvent> waiting_;  // taken while blocking, handed out next
 };
 
