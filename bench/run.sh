@@ -4,7 +4,7 @@ set -eu
 DIR="$1"
 GAME="$2"
 for b in "$DIR"/bench_*; do
-    case "$b" in *bench_startup | *bench_wait_idle) continue ;; esac
+    case "$b" in *bench_startup | *bench_wait_idle | *bench_pace) continue ;; esac
     [ -x "$b" ] && SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$b"
 done
 export DISPLAY=:96
@@ -13,5 +13,6 @@ XVFB=$!
 sleep 1
 for i in 1 2 3 4 5; do SDL_AUDIODRIVER=dummy "$DIR/bench_startup"; done
 SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$DIR/bench_wait_idle"
+for i in 1 2 3; do SDL_AUDIODRIVER=dummy "$DIR/bench_pace"; done
 kill "$XVFB"
 "$(dirname "$0")/idle_and_memory.sh" "$GAME"

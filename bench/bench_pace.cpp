@@ -1,0 +1,151 @@
+// The pace of the step animations in the real window, in real time: the opening curtains,
+// a cell's slide step and a whole shuffle, the Start sequence up to the first question,
+// the closing curtains; and the processor time they take, as a share of one core.
+// Needs a display (DISPLAY, e.g. Xvfb); prints seconds, milliseconds and percentages.
+#include <time.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
+
+#include "app/form1.h"
+#include "game/board.h"
+#include "game/game_state.h"
+#include "game/start.h"
+#include "media/pictures.h"
+#include "toolkit/application.h"
+#include "toolkit/sdl_backend.h"
+
+namespace {
+
+double WallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A moment of the run: when it came, and the processor time spent by then.
+struct Mark {
+    double wall = 0, cpu = 0;
+    bool set = false;
+    void Take() {
+        if (set) return;
+        wall = WallSeconds();
+        cpu = CpuSeconds();
+        set = true;
+    }
+};
+
+struct Stretch {
+    Mark from, to;
+    double Seconds() const { return to.wall - from.wall; }
+    double CpuShare() const { return 100.0 * (to.cpu - from.cpu) / Seconds(); }
+};
+
+// The real window, with a look at the curtains after every frame it shows.
+class Watched final : public kw::Backend {
+public:
+    explicit Watched(kw::Backend& inner) : inner_(inner) {}
+    std::function<void()> afterPresent;
+
+    void OpenWindow(const std::string& c, int w, int h, const kw::Bitmap* icon) override { inner_.OpenWindow(c, w, h, icon); }
+    void CloseWindow() override { inner_.CloseWindow(); }
+    std::vector<kw::InputEvent> TakeInput() override { return inner_.TakeInput(); }
+    bool WaitInput(std::optional<kw::Micros> deadline) override { return inner_.WaitInput(deadline); }
+    void Present(const kw::Canvas& frame, const kw::Rect& changed) override {
+        inner_.Present(frame, changed);
+        if (afterPresent) afterPresent();
+    }
+    void SetCursor(kw::Cursor c) override { inner_.SetCursor(c); }
+
+private:
+    kw::Backend& inner_;
+};
+
+// The slide steps a shuffle takes: each cell two pixels a step along its longer way.
+int SlideSteps(const std::array<SlotPosition, 16>& before) {
+    int steps = 0;
+    for (int cell = 0; cell < 16; ++cell) {
+        const kw::Panel* p = CellPanel(cell);
+        steps += std::max(std::abs(p->Left() - before[cell].left), std::abs(p->Top() - before[cell].top)) / 2;
+    }
+    return steps;
+}
+
+void Report(const char* what, double value, const char* unit, const char* target) {
+    std::printf("%-34s %8.3f %-2s  (target %s)\n", what, value, unit, target);
+}
+
+}  // namespace
+
+int main() {
+    auto pictures = std::async(std::launch::async, kw::DecodeBuiltInPictures);
+    kw::SystemClock clock;
+    kw::SdlBackend sdl(clock, "Kwendo");
+    if (!sdl.HasDisplay()) return 1;
+    Watched backend(sdl);
+    kw::Application.Initialize(backend, clock);
+    kw::Application.SetTitle("Kwendo");
+    pictures.wait();
+    kw::Application.CreateForm(Form1);
+    sdl.SetSurround(Form1->Color());
+
+    // The opening: from the first frame with the curtains moved to the one without them.
+    Stretch opening;
+    backend.afterPresent = [&] {
+        if (Form1->Panel_Vor2->Top() != 304) opening.from.Take();
+        if (!Form1->Panel_Vor2->Visible()) opening.to.Take();
+    };
+    kw::Application.ShowMainForm();
+    kw::Application.ProcessMessages();  // the first paint runs the opening
+    kw::Application.ProcessMessages();  // and the frame after it
+    backend.afterPresent = nullptr;
+    if (!opening.to.set) {
+        std::puts("the opening did not run (no pointing device?)");
+        return 1;
+    }
+
+    // A whole shuffle on the open board, cell by cell.
+    std::array<SlotPosition, 16> before{};
+    for (int cell = 0; cell < 16; ++cell) before[cell] = {CellPanel(cell)->Left(), CellPanel(cell)->Top()};
+    Stretch shuffle;
+    shuffle.from.Take();
+    ShuffleCells(true);
+    shuffle.to.Take();
+    const int steps = SlideSteps(before);
+
+    // Start on the easy level, from the click to the first question.
+    Stretch start;
+    start.from.Take();
+    Form1->SpeedButton_StartClick(Form1->SpeedButton_Start);
+    start.to.Take();
+
+    // "Fertig": its curtain steps, and the whole closing to the end of the program.
+    Stretch curtains, closing;
+    backend.afterPresent = [&] {
+        if (Form1->Panel_Vor2->Height() > 1) curtains.from.Take();
+        if (Form1->Panel_Vor2->Height() == 215) curtains.to.Take();
+    };
+    closing.from.Take();
+    Form1->SpeedButton_BeendenClick(Form1->SpeedButton_Beenden);
+    closing.to.Take();
+    backend.afterPresent = nullptr;
+
+    Report("opening, first step to last", opening.Seconds(), "s", "1.3 to 2.0");
+    Report("slide step", 1000.0 * shuffle.Seconds() / steps, "ms", "about 2");
+    Report("shuffle", shuffle.Seconds(), "s", "2.5 to 4");
+    Report("Start to the first question", start.Seconds(), "s", "4 to 6");
+    Report("closing curtains", curtains.Seconds(), "s", "about 1.6");
+    Report("closing, click to the end", closing.Seconds(), "s", "about 4.6");
+    Report("processor during the opening", opening.CpuShare(), "%", "under 30");
+    Report("processor during the shuffle", shuffle.CpuShare(), "%", "under 30");
+    Report("processor during the closing", closing.CpuShare(), "%", "under 30");
+    kw::Application.DestroyMainForm();
+    return 0;
+}
