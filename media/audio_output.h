@@ -27,8 +27,10 @@ std::vector<std::int16_t> ConvertForDevice(const WaveSound& sound, DeviceFormat 
 
 class AudioOutput {
 public:
-    // Frames per device buffer: about 12 ms at 44100 Hz, so a sound starts without delay.
-    static constexpr int kBufferFrames = 512;
+    // Frames per device buffer: about 23 ms at 44100 Hz. A sound still starts without a
+    // delay a child could hear, and a busy machine does not starve the device between two
+    // buffers (with half of it, a sound server heard the game stutter under load).
+    static constexpr int kBufferFrames = 1024;
     static constexpr DeviceFormat kWantedFormat{44100, 2};
 
     // A missing device is looked for again at the next sound, but no sooner than this.

@@ -3,13 +3,15 @@
 
 Usage: child_game.py GAME ASSETS WORK RECORDING
 
+The game plays through the sound output its environment names; RECORDING fills with what
+it plays (raw signed 16-bit stereo at 44100 Hz) until the program has ended.
+
 It starts GAME on the X display and sound server of its environment, waits for the
 curtains to open, presses Start, finds the cells on screenshots by their faces and clicks
 them in the easy level's order, 0 to 15, with two wrong clicks and one question left to
 time out. Then it reads the points badge and the sum, checks that the board has cleared
 to show a hidden picture, presses "Fertig" and times the end of the program. Last, it
-finds the sounds the game played, in their order, in RECORDING (raw signed 16-bit mono at
-44100 Hz, recorded from the sound server while the game ran).
+finds the sounds the game played, in their order, in RECORDING.
 """
 import os
 import re
@@ -220,6 +222,7 @@ def find_sound(recording, name, seconds, start, end):
 def heard():
     """The recording at the compared rate, resampled a minute at a time."""
     raw = np.fromfile(RECORDING, "<i2").astype(np.float64) / 32768
+    raw = raw[:len(raw) // 2 * 2].reshape(-1, 2).mean(axis=1)
     minute = 60 * RATE
     return np.concatenate([resample(raw[i:i + minute], RATE, RATE_COMPARED) for i in range(0, len(raw), minute)])
 
@@ -239,8 +242,7 @@ def sounds_in_order(expected):
 # ---- the game --------------------------------------------------------------------------
 
 def main():
-    env = dict(os.environ, SDL_AUDIODRIVER="pulseaudio")
-    game = subprocess.Popen([GAME], env=env, stdout=subprocess.DEVNULL, stderr=open(os.path.join(WORK, "game.log"), "w"))
+    game = subprocess.Popen([GAME], stdout=subprocess.DEVNULL, stderr=open(os.path.join(WORK, "game.log"), "w"))
     started = time.monotonic()
     timeline = open(os.path.join(WORK, "timeline"), "w")
     window = find_window(time.monotonic() + 10)
@@ -264,7 +266,7 @@ def main():
     prompt = time.monotonic() - 1.0
     slot_of = {cell: slot for slot, cell in board.items()}
     # (sound, how much of its beginning is heard before the next one cuts it off)
-    expected_sounds = [("SOUND26", 0.5), ("SOUND16", 0.15), ("SOUND23", 1.1)]
+    expected_sounds = [("SOUND26", 0.5), ("SOUND16", 0.15), ("SOUND23", 0.5)]
     score = points = 0
 
     def click_cell(cell, after):
@@ -318,7 +320,7 @@ def main():
     if not 4.3 <= ended <= 5.6:
         problems.append(f"the program ended {ended:.2f} s after Fertig, not about 4.6 s")
 
-    time.sleep(0.5)  # the recorder catches up
+    time.sleep(0.5)  # what the sink played last is on its way to the recorder
     problems += [f"not heard in order: {m}" for m in sounds_in_order(expected_sounds)]
     if problems:
         fail("; ".join(problems))

@@ -49,7 +49,7 @@ start_recording() {
     if [ "$SOUND_VIA" = disk ]; then
         export SDL_DISKAUDIOFILE="$1"
     else
-        parec -d kw.monitor --latency-msec=20 --fix-rate --format=s16le --rate=44100 --channels=2 --raw >"$1" &
+        parec -d kw.monitor --fix-rate --format=s16le --rate=44100 --channels=2 --raw >"$1" &
         RECORDER_PID=$!
         # The monitor delivers only after a while; what plays before is lost.
         for i in $(seq 50); do [ -s "$1" ] && break; sleep 0.1; done
