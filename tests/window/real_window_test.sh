@@ -1,34 +1,163 @@
 #!/bin/sh
-# Starts the built game in a real X server (Xvfb), finds its window and checks a
-# screenshot at a handful of pixels, then closes it by its close button.
+# Plays the built game in a real X server (Xvfb), driven from outside with xdotool and
+# watched on screenshots: the closed curtains with "Hallo", the opening onto the cells in
+# home order, Start and the shuffle, the cell under the pointer lit, the first cells found,
+# then "Fertig": the curtains close over "bis bald" and the program ends about 4.6 s after
+# the click, with status 0.
 set -eu
 GAME="$1"
+PICTURES="$(cd "$(dirname "$0")/../../assets/pictures" && pwd)"
 . "$(dirname "$0")/xvfb.sh"
+
+now() { date +%s.%N; }
+since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
+# within VALUE LOW HIGH
+within() { awk -v v="$1" -v lo="$2" -v hi="$3" 'BEGIN { exit !(v >= lo && v <= hi) }'; }
+click() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; }
+point() { xdotool mousemove --window "$WINDOW" "$1" "$2"; }
+
+# The curtains as their pictures show them: the upper one down to the row where the lower
+# one begins, the lower one to the foot of the board.
+UPPER=430x214+28+90
+LOWER=430x215+28+304
+convert "$PICTURES/Image_Vor_oben.jpg" -crop 430x214+0+0 +repage "$WORK/hallo.png"
+convert "$PICTURES/Image_Nach_Oben.jpg" -crop 430x214+0+0 +repage "$WORK/bis_bald.png"
+convert "$PICTURES/Image_VorNach_unten.jpg" -crop 430x215+0+0 +repage "$WORK/lower.png"
+# shows FILE REGION PICTURE: that part of the screenshot is exactly the picture.
+shows() { [ "$(compare -metric AE "$3" "$1[$2]" null: 2>&1 || true)" = 0 ]; }
+
+# Which cell stands on each slot, told by the pixels of its faces: a line per slot for the
+# orange faces, then a line per slot for the yellow ones, which show where a cell is lit.
+CROPS=""
+for s in $(seq 0 15); do
+    x=$((28 + 108 * (s % 4))) y=$((89 + 108 * (s / 4)))
+    CROPS="$CROPS ( -clone 0 -crop 97x100+$((x + 4))+$((y + 4)) )"
+    LIT_CROPS="${LIT_CROPS:-} ( -clone 0 -crop 97x100+$((x + 3))+$((y + 3)) )"
+done
+cell_faces() { convert "$1" $CROPS $LIT_CROPS -delete 0 +repage -format '%#\n' info:; }
+signatures() { convert $(for n in $(seq -w 0 15); do echo "$PICTURES/Image_$1$n.bmp"; done) -crop 97x100+0+0 +repage -format '%#\n' info:; }
+signatures ZB >"$WORK/orange"
+signatures ZA >"$WORK/yellow"
+sort "$WORK/orange" >"$WORK/every_cell"
+# on_board FACES: the orange faces by slot.
+on_board() { head -16 "$1"; }
+# slot_of CELL FACES [yellow]: the slot where that cell shows its orange (yellow) face.
+slot_of() {
+    awk -v want="$(sed -n "$(($1 + 1))p" "$WORK/${3:-orange}")" -v from=$([ "${3:-}" = yellow ] && echo 16 || echo 0) \
+        'NR > from && NR <= from + 16 && $0 == want { print NR - from - 1; exit }' "$2"
+}
 
 start_x 1024x768
 start_game "$GAME"
-sleep 0.3  # the first frame is whole; the curtains stand closed for 2.6 s
-
+shown=$(now)
 [ "$(window_size)" = 632x566 ] || fail "window is $(window_size)"
 xprop -id "$WINDOW" WM_CLASS | grep -q '"Kwendo"' || fail "window class: $(xprop -id "$WINDOW" WM_CLASS)"
-shot "$WORK/shot.png"
 
+# The closed curtains, "Hallo" above, on the whole window.
+shot "$WORK/closed.png"
 failed=0
-check_pixels "$WORK/shot.png" <<EOF || failed=1
+check_pixels "$WORK/closed.png" <<EOF || failed=1
 3 300 $WINDOW_COLOUR window colour
 140 70 $WINDOW_COLOUR window colour between banner and board
 20 300 255,152,102 board frame ring, left
 468 300 255,152,102 board frame ring, right
 240 530 255,152,102 board frame ring, bottom
 250 556 212,208,200 status bar face, the empty panel
-240 200 !212,208,200 closed upper curtain over the board
-240 420 !212,208,200 closed lower curtain over the board
-240 200 !255,152,102 closed upper curtain over the board
 EOF
+shows "$WORK/closed.png" $UPPER "$WORK/hallo.png" || { echo "no greeting on the upper curtain"; failed=1; }
+shows "$WORK/closed.png" $LOWER "$WORK/lower.png" || { echo "no lower curtain"; failed=1; }
 # The status bar shows text: dark pixels in the first panel.
-dark=$(convert "$WORK/shot.png" -crop 45x14+3+550 +repage -threshold 50% -format "%[fx:mean]" info:)
+dark=$(convert "$WORK/closed.png" -crop 45x14+3+550 +repage -threshold 50% -format "%[fx:mean]" info:)
 awk "BEGIN{exit !($dark < 0.97)}" || { echo "no text in the status bar ($dark)"; failed=1; }
-[ "$failed" = 0 ] || { cp "$WORK/shot.png" /tmp/kwendo-real-window-failed.png; exit 1; }
+[ "$failed" = 0 ] || { cp "$WORK/closed.png" /tmp/kwendo-real-window-failed.png; exit 1; }
 
-close_game
+# The opening: the curtains stand for 2.6 s, then part in about 1.6 s onto the cells at home.
+parted="" opened=""
+for i in $(seq 300); do
+    shot "$WORK/now.png"
+    if [ -z "$parted" ] && ! same "$WORK/closed.png" "$WORK/now.png"; then parted=$(since "$shown"); fi
+    cell_faces "$WORK/now.png" >"$WORK/faces"
+    if on_board "$WORK/faces" | cmp -s - "$WORK/orange"; then opened=$(since "$shown"); break; fi
+    sleep 0.05
+done
+[ -n "$opened" ] || { cp "$WORK/now.png" /tmp/kwendo-real-window-failed.png; fail "the board never opened in home order"; }
+echo "curtains began to part after ${parted:-?} s, the board stood open after $opened s"
+within "${parted:-0}" 2.0 8 || fail "the curtains began to part after ${parted:-?} s, not after about 2.6 s"
+within "$(awk -v a="$opened" -v b="$parted" 'BEGIN { print a - b }')" 0.8 6 || fail "the opening took $parted to $opened s"
+
+# Start: a short pause, the shuffle, then the board stands still with every cell elsewhere.
+click 556 504
+shuffled=""
+for i in $(seq 300); do
+    shot "$WORK/now.png"
+    cell_faces "$WORK/now.png" >"$WORK/faces.new"
+    if on_board "$WORK/faces.new" | sort | cmp -s - "$WORK/every_cell" &&
+        ! on_board "$WORK/faces.new" | cmp -s - "$WORK/orange" && cmp -s "$WORK/faces.new" "$WORK/faces"; then
+        shuffled=yes
+        break
+    fi
+    mv "$WORK/faces.new" "$WORK/faces"
+    sleep 0.1
+done
+echo "the cells stood in their new order after $(since "$shown") s"
+[ -n "$shuffled" ] || { cp "$WORK/now.png" /tmp/kwendo-real-window-failed.png; fail "the cells never came to rest in a new order"; }
+
+# The cell under the pointer lights up: its yellow face shows.
+slot=$(slot_of 15 "$WORK/faces")
+point $(middle "$slot")
+lit=""
+for i in $(seq 40); do
+    shot "$WORK/now.png"
+    cell_faces "$WORK/now.png" >"$WORK/faces"
+    [ "$(slot_of 15 "$WORK/faces" yellow)" = "$slot" ] && { lit=yes; break; }
+    sleep 0.05
+done
+[ -n "$lit" ] || fail "the cell under the pointer did not light up"
+
+# The easy level asks 0, 1, 2, ...: each cell found leaves the board, its faces with it.
+for cell in 0 1; do
+    slot=$(slot_of "$cell" "$WORK/faces")
+    [ -n "$slot" ] || fail "cell $cell is not on the board"
+    click $(middle "$slot")
+    gone=""
+    for i in $(seq 60); do
+        shot "$WORK/now.png"
+        cell_faces "$WORK/now.png" >"$WORK/faces"
+        if [ -z "$(slot_of "$cell" "$WORK/faces")$(slot_of "$cell" "$WORK/faces" yellow)" ]; then gone=yes; break; fi
+        sleep 0.1
+    done
+    [ -n "$gone" ] || { cp "$WORK/now.png" /tmp/kwendo-real-window-failed.png; fail "cell $cell stayed on the board"; }
+done
+
+echo "cells 0 and 1 found by $(since "$shown") s"
+
+# "Fertig": the curtains close over "bis bald" and the program ends about 4.6 s later.
+click 68 36
+clicked=$(now)
+# Screenshots until the program has ended, each with its time; looked at afterwards, so
+# that even a slow closing, whose closed curtains stand only half a second, is caught.
+shots=0
+while kill -0 "$GAME_PID" 2>/dev/null && within "$(since "$clicked")" 0 20; do
+    at=$(since "$clicked")
+    # The window goes with the program: a screenshot of it must not wait for it.
+    if timeout 5 import -window "$WINDOW" "$WORK/closing-$shots.png" 2>/dev/null; then
+        echo "$at" >"$WORK/closing-$shots.at"
+        shots=$((shots + 1))
+    fi
+done
+ended=$(since "$clicked")
+closed=""
+for n in $(seq 0 $((shots - 1))); do
+    if shows "$WORK/closing-$n.png" $UPPER "$WORK/bis_bald.png" && shows "$WORK/closing-$n.png" $LOWER "$WORK/lower.png"; then
+        closed=$(cat "$WORK/closing-$n.at")
+        break
+    fi
+done
+[ -n "$closed" ] || { cp "$WORK/closing-$((shots - 1)).png" /tmp/kwendo-real-window-failed.png 2>/dev/null || true; fail "the curtains never closed over \"bis bald\""; }
+echo "the curtains stood closed after $closed s, the program ended after $ended s"
+wait_for_end 1
+# Four seconds counted on the clock, then half a second: unless the curtains' steps took
+# longer than the count (a slow build on a busy machine), then half a second after them.
+if within "$closed" 0 3.9; then latest=5.6; else latest=$(awk -v c="$closed" 'BEGIN { print c + 1.5 }'); fi
+within "$ended" 4.4 "$latest" || fail "the program ended $ended s after \"Fertig\", not about 4.6 s"
 echo "real window ok"
