@@ -3,16 +3,23 @@ import { readFileSync } from 'node:fs';
 
 export const FRAME = { width: 632, height: 566 };
 
-// The canvas as RGB bytes, row by row, like a PPM's pixels.
+// The canvas as RGB bytes, row by row, like a PPM's pixels. The page hands them over as base64:
+// an array of numbers would take seconds and hold the page up.
 export async function frameOf(page) {
-  const rgba = await page.evaluate(() => {
+  const packed = await page.evaluate(() => {
     const c = document.getElementById('canvas');
     if (!c.width || !c.height) return null;
-    return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data);
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+    return btoa(s);
   });
+  const rgba = packed && Buffer.from(packed, 'base64');
   if (!rgba || rgba.length !== FRAME.width * FRAME.height * 4) return null;
   const rgb = Buffer.alloc(FRAME.width * FRAME.height * 3);
-  for (let i = 0, o = 0; i < rgba.length; i += 4, o += 3) rgb.set(rgba.slice(i, i + 3), o);
+  for (let i = 0, o = 0; i < rgba.length; i += 4, o += 3) {
+    rgb[o] = rgba[i]; rgb[o + 1] = rgba[i + 1]; rgb[o + 2] = rgba[i + 2];
+  }
   return rgb;
 }
 
