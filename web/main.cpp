@@ -18,10 +18,11 @@ namespace {
 EM_ASYNC_JS(void, AwaitTap, (int farewell), { await Module.awaitTap(farewell !== 0); });
 
 // The window as the program first paints it: the curtains closed. No OnPaint, so no opening.
-void ShowClosedCurtains(kw::Backend& backend) {
+void ShowClosedCurtains(kw::WebBackend& backend) {
     backend.OpenWindow(Form1->Caption(), Form1->Width(), Form1->Height(), Form1->Icon());
     Form1->InvalidateRect(Form1->Bounds());
     Form1->PaintPendingWithin(Form1->Bounds());
+    backend.Show();
 }
 
 }  // namespace
@@ -35,6 +36,7 @@ int main() {
     // The canvas holds the frame at its own size; the page scales it by a whole factor.
     sdl.SetFit(1, false);
     kw::WebBackend backend(sdl, clock);
+    clock.BeforeSleep([&backend] { backend.Show(); });
     kw::Application.SetTitle("Kwendo");
     for (bool farewell = false;; farewell = true) {
         GameState = TGameState{};

@@ -27,7 +27,18 @@ EM_ASYNC_JS(void, AwaitPageInput, (double ms), {
 
 }  // namespace
 
+void WebBackend::Present(const Canvas& frame, const Rect& changed) {
+    changed_ = frame_ == &frame ? changed_.Union(changed) : changed;
+    frame_ = &frame;
+}
+
+void WebBackend::Show() {
+    if (frame_) sdl_.Present(*frame_, changed_);
+    frame_ = nullptr;
+}
+
 bool WebBackend::WaitInput(std::optional<Micros> deadline) {
+    Show();
     SDL_PumpEvents();
     if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) {
         if (!deadline) {

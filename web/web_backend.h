@@ -1,7 +1,9 @@
 #pragma once
 // The page's canvas through SDL, waiting the browser's way: SDL would look for input every
 // millisecond, waking the page some 250 times a second; this waits for the page's next input
-// or the deadline, whichever comes first.
+// or the deadline, whichever comes first. And the browser shows the canvas only while the
+// program waits, but SDL copies the whole frame onto it at every present: presents are
+// gathered and the frame goes onto the canvas once, before each wait.
 #include "toolkit/sdl_backend.h"
 
 namespace kw {
@@ -13,15 +15,22 @@ public:
     void OpenWindow(const std::string& caption, int width, int height, const Bitmap* icon) override {
         sdl_.OpenWindow(caption, width, height, icon);
     }
-    void CloseWindow() override { sdl_.CloseWindow(); }
+    void CloseWindow() override {
+        frame_ = nullptr;
+        sdl_.CloseWindow();
+    }
     std::vector<InputEvent> TakeInput() override { return sdl_.TakeInput(); }
     bool WaitInput(std::optional<Micros> deadline) override;
-    void Present(const Canvas& frame, const Rect& changed) override { sdl_.Present(frame, changed); }
+    void Present(const Canvas& frame, const Rect& changed) override;
+    // Puts the gathered presents on the canvas.
+    void Show();
     void SetCursor(Cursor cursor) override { sdl_.SetCursor(cursor); }
 
 private:
     SdlBackend& sdl_;
     Clock& clock_;
+    const Canvas* frame_ = nullptr;
+    Rect changed_;
 };
 
 }  // namespace kw

@@ -17,6 +17,7 @@ void WebClock::SleepUntil(Micros until) {
     const Micros target = until - overrun_;
     Micros now = Now();
     if (target > now) {
+        if (beforeSleep_) beforeSleep_();
         emscripten_sleep(static_cast<unsigned>((target - now + 999) / 1000));
         now = Now();
         overrun_ = 0;

@@ -1,6 +1,8 @@
 #pragma once
 // The browser's clock. Its sleep hands the page back to the browser (the pump waits under
 // Asyncify), so frames reach the screen and nothing spins.
+#include <functional>
+
 #include "toolkit/clock.h"
 
 namespace kw {
@@ -11,8 +13,12 @@ public:
     // The browser wakes a sleeper a few milliseconds late at best; what one sleep overran is
     // taken off the next ones, so that the slides keep the desktop's pace.
     void SleepUntil(Micros until) override;
+    // Runs before every sleep: the last chance to put the frame on the canvas before the
+    // browser shows it.
+    void BeforeSleep(std::function<void()> hook) { beforeSleep_ = std::move(hook); }
 
 private:
+    std::function<void()> beforeSleep_;
     Micros overrun_ = 0;
 };
 

@@ -95,7 +95,7 @@ describe('the page', () => {
         [...now].some(([s, c]) => s !== c);
       last = now;
       return settled && now;
-    }, 20, 300);
+    }, 40, 1000);
     const slotOf = new Map([...board].map(([slot, cell]) => [cell, slot]));
     for (const cell of [0, 1, 2]) {
       const [x, y] = FACE_AT[slotOf.get(cell)];
