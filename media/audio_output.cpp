@@ -1,69 +1,12 @@
 #include "media/audio_output.h"
 
 #include <SDL.h>
-#include <samplerate.h>
 
 #include <algorithm>
 
 namespace kw {
 
 namespace {
-
-// Silence after the sound's end lets the converter's filter run out over its last frames.
-constexpr std::size_t kRunOutFrames = 16;
-
-int Sample(const WaveSound& sound, std::size_t frame, std::size_t channel) {
-    const std::size_t sampleBytes = sound.bits / 8;
-    const std::size_t at = (frame * sound.channels + channel) * sampleBytes;
-    if (sampleBytes == 1) return (sound.data[at] - 128) * 256;
-    return static_cast<std::int16_t>(sound.data[at] | sound.data[at + 1] << 8);
-}
-
-// The sound's frames as signed 16-bit samples with `channels` channels, no more than the
-// sound has: a stereo sound for a mono device is mixed down.
-std::vector<std::int16_t> Decode(const WaveSound& sound, std::size_t channels) {
-    const std::size_t frames = sound.Frames();
-    std::vector<std::int16_t> out(frames * channels);
-    for (std::size_t f = 0; f < frames; ++f) {
-        for (std::size_t c = 0; c < channels; ++c) {
-            const int value = sound.channels == channels ? Sample(sound, f, c) : (Sample(sound, f, 0) + Sample(sound, f, 1)) / 2;
-            out[f * channels + c] = static_cast<std::int16_t>(value);
-        }
-    }
-    return out;
-}
-
-// To the device's rate with libsamplerate's band-limited converter, so that no images of the
-// voice sound above the recording's highest pitch. The count follows the rate ratio, rounded
-// up, so that the last frame is reached as well.
-std::vector<std::int16_t> Resample(const std::vector<std::int16_t>& in, std::size_t channels, std::uint64_t inRate,
-                                   std::uint64_t outRate) {
-    const double ratio = static_cast<double>(outRate) / static_cast<double>(inRate);
-    if (!src_is_valid_ratio(ratio)) return {};
-    const std::size_t inFrames = in.size() / channels;
-    const auto outFrames = static_cast<std::size_t>((inFrames * outRate + inRate - 1) / inRate);
-    std::vector<float> from(in.size() + kRunOutFrames * channels, 0.0f);
-    src_short_to_float_array(in.data(), from.data(), static_cast<int>(in.size()));
-    std::vector<float> to(outFrames * channels);
-    SRC_DATA job{};
-    job.data_in = from.data();
-    job.input_frames = static_cast<long>(from.size() / channels);
-    job.data_out = to.data();
-    job.output_frames = static_cast<long>(outFrames);
-    job.src_ratio = ratio;
-    job.end_of_input = 1;
-    if (src_simple(&job, SRC_SINC_FASTEST, static_cast<int>(channels)) != 0) return {};
-    std::vector<std::int16_t> out(to.size());
-    src_float_to_short_array(to.data(), out.data(), static_cast<int>(out.size()));
-    return out;
-}
-
-// A mono sound feeds both sides of a stereo device.
-std::vector<std::int16_t> BothSides(const std::vector<std::int16_t>& mono) {
-    std::vector<std::int16_t> out(mono.size() * 2);
-    for (std::size_t f = 0; f < mono.size(); ++f) out[2 * f] = out[2 * f + 1] = mono[f];
-    return out;
-}
 
 Clock& SystemTime() {
     static SystemClock clock;
@@ -77,15 +20,6 @@ void RenderFrom(void* self, Uint8* stream, int length) {
 }
 
 }  // namespace
-
-std::vector<std::int16_t> ConvertForDevice(const WaveSound& sound, DeviceFormat device) {
-    const std::size_t channels = std::min<std::size_t>(sound.channels, static_cast<std::size_t>(device.channels));
-    std::vector<std::int16_t> samples = Decode(sound, channels);
-    if (!samples.empty() && sound.rate != static_cast<std::uint32_t>(device.rate))
-        samples = Resample(samples, channels, sound.rate, static_cast<std::uint64_t>(device.rate));
-    if (channels == 1 && device.channels == 2) samples = BothSides(samples);
-    return samples;
-}
 
 AudioOutput::AudioOutput() : AudioOutput(SystemTime()) {}
 
@@ -140,26 +74,27 @@ void AudioOutput::Close() {
     device_ = 0;
     format_.reset();
     // What was cut off by the loss stays cut off; the next sound starts afresh.
-    playing_.clear();
-    position_ = 0;
+    playing_.reset();
 }
 
 void AudioOutput::Play(const WaveSound& sound) {
     if (!Open()) return;
-    std::vector<std::int16_t> next = ConvertForDevice(sound, *format_);
+    auto next = std::make_unique<SoundStream>(sound, *format_);
     Lock();
     playing_.swap(next);
-    position_ = 0;
+    begun_ = false;
     Unlock();
     // `next` now holds the cut-off sound and is freed here, outside the device's reach.
 }
 
 void AudioOutput::Render(std::span<std::int16_t> out) {
-    const std::size_t count = std::min(out.size(), playing_.size() - position_);
-    if (position_ == 0 && count > 0) soundsHeard_.fetch_add(1, std::memory_order_release);
-    std::copy_n(playing_.begin() + static_cast<std::ptrdiff_t>(position_), count, out.begin());
-    std::fill(out.begin() + static_cast<std::ptrdiff_t>(count), out.end(), std::int16_t{0});
-    position_ += count;
+    const std::size_t frames = playing_ ? playing_->Next(out) : 0;
+    if (frames > 0 && !begun_) {
+        begun_ = true;
+        soundsHeard_.fetch_add(1, std::memory_order_release);
+    }
+    const std::size_t filled = frames * static_cast<std::size_t>(format_->channels);
+    std::fill(out.begin() + static_cast<std::ptrdiff_t>(filled), out.end(), std::int16_t{0});
 }
 
 void AudioOutput::Lock() {

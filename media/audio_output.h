@@ -1,29 +1,18 @@
 #pragma once
 // The game's one voice: plays one sound at a time, cutting off whatever plays when a new
-// sound starts. Sounds are converted to the device format before they are handed over, so
-// the device only ever copies prepared samples.
+// sound starts. The device takes each sound's frames as it needs them (SoundStream).
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
-#include <vector>
 
+#include "media/sound_stream.h"
 #include "media/wave.h"
 #include "toolkit/clock.h"
 
 namespace kw {
-
-// Signed 16-bit samples, interleaved by channel.
-struct DeviceFormat {
-    int rate;
-    int channels;  // 1 or 2
-};
-
-// The whole sound in the device format: the count follows the rate ratio (rounded up) and
-// the sound keeps its place in time. Between rates it stays within the pitches the
-// recording holds, so nothing sounds above them.
-std::vector<std::int16_t> ConvertForDevice(const WaveSound& sound, DeviceFormat device);
 
 class AudioOutput {
 public:
@@ -79,9 +68,9 @@ private:
     std::uint32_t device_ = 0;  // SDL's device id; 0 while there is none
     std::optional<DeviceFormat> format_;
     // Touched by Render under the device lock; Play swaps a new sound in and frees the old
-    // one after the lock is released, so the callback never sees a freed buffer.
-    std::vector<std::int16_t> playing_;
-    std::size_t position_ = 0;
+    // one after the lock is released, so the callback never sees a freed sound.
+    std::unique_ptr<SoundStream> playing_;
+    bool begun_ = false;  // some of the playing sound has been rendered
     std::atomic<unsigned> soundsHeard_{0};
 };
 

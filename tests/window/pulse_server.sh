@@ -4,8 +4,10 @@
 # are raw: signed 16-bit little-endian, stereo, 44100 Hz.
 #
 #   start_sound DIR       the server, its runtime folder in DIR; SOUND_VIA tells which way
-#   start_recording FILE  returns once it records; call it before the game starts (the
-#                         disk driver writes from the game's first sound on)
+#   start_recording FILE [LATENCY_MS]  returns once it records; call it before the game
+#                         starts (the disk driver writes from the game's first sound on).
+#                         A short latency for short listens: the server's usual one holds
+#                         back the last second or two until the recorder ends
 #   stop_recording        the file is whole once this returns
 #   unplug_sink, plug_sink   the game's sound device goes away and comes back (server only)
 #   stop_sound            ends the server and the recorder; call it when the test ends
@@ -49,7 +51,7 @@ start_recording() {
     if [ "$SOUND_VIA" = disk ]; then
         export SDL_DISKAUDIOFILE="$1"
     else
-        parec -d kw.monitor --fix-rate --format=s16le --rate=44100 --channels=2 --raw >"$1" &
+        parec -d kw.monitor ${2:+--latency-msec=$2} --fix-rate --format=s16le --rate=44100 --channels=2 --raw >"$1" &
         RECORDER_PID=$!
         # The monitor delivers only after a while; what plays before is lost.
         for i in $(seq 50); do [ -s "$1" ] && break; sleep 0.1; done

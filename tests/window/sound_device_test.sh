@@ -29,7 +29,7 @@ expect_heard() {
 
 # click_and_listen X Y FILE WHAT: what a click plays is heard.
 click_and_listen() {
-    start_recording "$3"
+    start_recording "$3" 20
     click "$1" "$2"
     sleep 0.6
     stop_recording
