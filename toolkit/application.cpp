@@ -1,6 +1,7 @@
 #include "toolkit/application.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kw {
 
@@ -13,10 +14,14 @@ namespace {
 // frame to the display and goes on. A synchronous repaint (Update, Refresh) waits until the
 // display has shown the window as it now is: a fixed cost per present, whether it painted
 // anything itself or only flushes what the pump painted just before, plus a cost per pixel
-// it painted itself. A cell's slide step (moves and pumps, then one Update of nothing new)
-// thus takes about 2 ms, and a step of the opening curtains (three synchronous repaints,
-// two of them a curtain picture each) about 15 ms; the closing curtains, which only pump,
-// keep the pace of their 1 ms waits.
+// it painted itself. The display shows one frame after the other: what the program does
+// while it still shows the last paced frame is not waited for again, so a repaint that
+// comes within that frame's time is shown one frame after it, and only one that comes
+// later is shown a frame after it came. A cell's slide step (moves and pumps, then one
+// Update of nothing new) thus takes about 2 ms, and a step of the opening curtains (three
+// synchronous repaints, two of them a curtain picture each) about 15 ms, however long the
+// machine takes for the pumps' paints in between, so long as they fit in those times; the
+// closing curtains, which only pump, keep the pace of their 1 ms waits.
 constexpr Micros kPresentCostUs = 2000;
 constexpr Micros kPixelCostNs = 100;
 
@@ -29,6 +34,7 @@ void TApplication::Initialize(Backend& backend, Clock& clock) {
     queue_.clear();
     terminated_ = false;
     shown_ = false;
+    lastPaced_ = std::numeric_limits<Micros>::min() / 2;
 }
 
 void TApplication::DestroyMainForm() {
@@ -82,7 +88,9 @@ bool TApplication::WaitMessage() {
 }
 
 void TApplication::PaceRepaint(long pixels, Micros started) {
-    clock_->SleepUntil(started + kPresentCostUs + pixels * kPixelCostNs / 1000);
+    const Micros frame = kPresentCostUs + pixels * kPixelCostNs / 1000;
+    lastPaced_ = (started <= lastPaced_ + frame ? lastPaced_ : started) + frame;
+    clock_->SleepUntil(lastPaced_);
 }
 
 void TApplication::ShowCursor(Cursor c) {

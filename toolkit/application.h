@@ -80,6 +80,7 @@ private:
     Control* pressed_ = nullptr;
     bool terminated_ = false;
     bool shown_ = false;
+    Micros lastPaced_ = 0;  // when the display has shown the last paced repaint
 };
 
 // Thrown through the handlers when the window is closed by its close button, so that

@@ -42,6 +42,22 @@ TEST_F(RepaintTest, ASynchronousRepaintTakesTheTimeOfADisplayPipeline) {
     EXPECT_EQ(clock.Now(), before);
 }
 
+// The program's own work between two repaints falls in the time the display shows the
+// first: only what lasts beyond that frame makes the next one later.
+TEST_F(RepaintTest, WorkWhileTheLastFrameShowsIsNotWaitedForAgain) {
+    struct Case {
+        Micros workUs;
+        Micros stepUs;  // from the end of one repaint to the end of the next
+    };
+    for (Case c : {Case{0, 2000}, Case{1500, 2000}, Case{2000, 2000}, Case{2500, 4500}, Case{50000, 52000}}) {
+        left->Update();
+        const Micros shown = clock.Now();
+        clock.Advance(c.workUs);
+        left->Update();
+        EXPECT_EQ(clock.Now() - shown, c.stepUs) << c.workUs << " us of work";
+    }
+}
+
 TEST_F(RepaintTest, TheIdlePaintReportsOnPaintAfterShowingTheFrame) {
     int paints = 0;
     int presentsSeen = -1;
