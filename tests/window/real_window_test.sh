@@ -136,16 +136,21 @@ click 68 36
 clicked=$(now)
 # Screenshots until the program has ended, each with its time; looked at afterwards, so
 # that even a slow closing, whose closed curtains stand only half a second, is caught.
+# The end is watched apart from them: a screenshot begun as the window goes may hang a while.
+(
+    while [ -d "/proc/$GAME_PID" ] && ! grep -q '^State:.*Z' "/proc/$GAME_PID/status" 2>/dev/null; do sleep 0.05; done
+    now >"$WORK/ended-at"
+) &
 shots=0
-while kill -0 "$GAME_PID" 2>/dev/null && within "$(since "$clicked")" 0 20; do
+while [ ! -s "$WORK/ended-at" ] && within "$(since "$clicked")" 0 20; do
     at=$(since "$clicked")
-    # The window goes with the program: a screenshot of it must not wait for it.
-    if timeout 5 import -window "$WINDOW" "$WORK/closing-$shots.png" 2>/dev/null; then
+    if timeout 2 import -window "$WINDOW" "$WORK/closing-$shots.png" 2>/dev/null; then
         echo "$at" >"$WORK/closing-$shots.at"
         shots=$((shots + 1))
     fi
 done
-ended=$(since "$clicked")
+for i in $(seq 50); do [ -s "$WORK/ended-at" ] && break; sleep 0.1; done
+ended=$(awk -v a="$clicked" -v b="$(cat "$WORK/ended-at")" 'BEGIN { printf "%.2f", b - a }')
 closed=""
 for n in $(seq 0 $((shots - 1))); do
     if shows "$WORK/closing-$n.png" $UPPER "$WORK/bis_bald.png" && shows "$WORK/closing-$n.png" $LOWER "$WORK/lower.png"; then
