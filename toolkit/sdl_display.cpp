@@ -27,6 +27,10 @@ int DisplayGone(Display*) {
     _exit(1);
 }
 
+// A request about a window that has just gone (closing the window races with the desktop's
+// last messages to it) is no reason to end the program, as Xlib's own handler would.
+int RequestRefused(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 bool StartDisplay(const char* appName) {
@@ -56,6 +60,7 @@ bool StartDisplay(const char* appName) {
     if (x11 && driver && std::string(driver) == "x11") {
         lostLine = Line(appName, std::string("the display \"") + x11 + "\" has gone away");
         XSetIOErrorHandler(DisplayGone);
+        XSetErrorHandler(RequestRefused);
     }
     return true;
 }
