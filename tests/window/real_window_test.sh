@@ -118,9 +118,10 @@ done
 for cell in 0 1; do
     slot=$(slot_of "$cell" "$WORK/faces")
     [ -n "$slot" ] || fail "cell $cell is not on the board"
-    click $(middle "$slot")
     gone=""
     for i in $(seq 60); do
+        # Again now and then: a click before the first question is asked counts for nothing.
+        [ $((i % 8)) = 1 ] && click $(middle "$slot")
         shot "$WORK/now.png"
         cell_faces "$WORK/now.png" >"$WORK/faces"
         if [ -z "$(slot_of "$cell" "$WORK/faces")$(slot_of "$cell" "$WORK/faces" yellow)" ]; then gone=yes; break; fi
