@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "media/spectrum.h"
+#include "media/loudness_by_frequency.h"
 #include "media/wave_builder.h"
 
 namespace kw {
