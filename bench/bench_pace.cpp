@@ -17,6 +17,7 @@
 #include "media/pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/sdl_backend.h"
+#include "watched_backend.h"
 
 namespace {
 
@@ -48,26 +49,6 @@ struct Stretch {
     double CpuShare() const { return 100.0 * (to.cpu - from.cpu) / Seconds(); }
 };
 
-// The real window, with a look at the curtains after every frame it shows.
-class Watched final : public kw::Backend {
-public:
-    explicit Watched(kw::Backend& inner) : inner_(inner) {}
-    std::function<void()> afterPresent;
-
-    void OpenWindow(const std::string& c, int w, int h, const kw::Bitmap* icon) override { inner_.OpenWindow(c, w, h, icon); }
-    void CloseWindow() override { inner_.CloseWindow(); }
-    std::vector<kw::InputEvent> TakeInput() override { return inner_.TakeInput(); }
-    bool WaitInput(std::optional<kw::Micros> deadline) override { return inner_.WaitInput(deadline); }
-    void Present(const kw::Canvas& frame, const kw::Rect& changed) override {
-        inner_.Present(frame, changed);
-        if (afterPresent) afterPresent();
-    }
-    void SetCursor(kw::Cursor c) override { inner_.SetCursor(c); }
-
-private:
-    kw::Backend& inner_;
-};
-
 // The slide steps a shuffle takes: each cell two pixels a step along its longer way.
 int SlideSteps(const std::array<SlotPosition, 16>& before) {
     int steps = 0;
@@ -89,7 +70,7 @@ int main() {
     kw::SystemClock clock;
     kw::SdlBackend sdl(clock, "Kwendo");
     if (!sdl.HasDisplay()) return 1;
-    Watched backend(sdl);
+    WatchedBackend backend(sdl);  // with a look at the curtains after every frame
     kw::Application.Initialize(backend, clock);
     kw::Application.SetTitle("Kwendo");
     pictures.wait();
