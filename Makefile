@@ -5,7 +5,7 @@
 # make package: the Debian package build/release/kwendo_<version>_<arch>.deb, checked by lintian.
 # make screenshot: desktop/screenshot.png, a game in progress, for the README and the metainfo.
 # make web: the game as a web page in build/web; make serve: that page on 127.0.0.1:8632.
-# make test-web: that page in headless chromium; make bench-web: its loading and idle figures.
+# make test-web: only that page's tests, in headless chromium; make bench-web: its figures.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
@@ -14,7 +14,7 @@ PREFIX ?= /usr/local
 run: deps release
 	./build/release/kwendo
 
-test: deps build-test release
+test: deps build-test release web web-test-tools
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
 bench: deps release
@@ -47,7 +47,7 @@ build-test:
 # The browser build: emscripten, with SDL2, libjpeg, FreeType and libsamplerate built once
 # from Debian's sources into WEB_PREFIX.
 WEB_PREFIX := $(CURDIR)/build/web-prefix
-WEB_ENV := NODE_PATH=/usr/share/nodejs PKG_CONFIG_LIBDIR=$(WEB_PREFIX)/lib/pkgconfig
+WEB_ENV := NODE_PATH=/usr/share/nodejs EMSDK_PYTHON=/usr/bin/python3 PKG_CONFIG_LIBDIR=$(WEB_PREFIX)/lib/pkgconfig
 web:
 	./tools/install-deps.sh web
 	$(WEB_ENV) ./tools/build-web-libs.sh $(WEB_PREFIX)
@@ -56,21 +56,16 @@ web:
 	$(WEB_ENV) cmake --build build/web-build -j $(JOBS)
 
 serve: web
-	python3 -m http.server 8632 --bind 127.0.0.1 --directory build/web
+	web/serve.py build/web 8632
 
-# The desktop program's frame after the opening, which the page must show too.
-build/web-ref/kwendo_reference_frame: deps
-	cmake -S . -B build/web-ref -G Ninja -DCMAKE_BUILD_TYPE=Release
-	cmake --build build/web-ref -j $(JOBS) --target kwendo_reference_frame
-
-web-test-tools: web build/web-ref/kwendo_reference_frame
+# The browser's test tools, from the committed lockfile.
+web-test-tools:
 	cd web/tests && npm ci --no-audit --no-fund
-	SDL_AUDIODRIVER=dummy ./build/web-ref/kwendo_reference_frame build/web-ref/after-opening.ppm
 
-test-web: web-test-tools
-	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/web-ref/after-opening.ppm \
-	  KWENDO_ASSETS=$(CURDIR)/assets node --test page.test.mjs
+test-web: build-test web web-test-tools
+	cd build/test && ctest --output-on-failure -R '^web_'
 
-bench-web: web-test-tools
-	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/web-ref/after-opening.ppm \
+bench-web: build-test web web-test-tools
+	cd build/test && ctest -R web_reference_frame >/dev/null
+	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/test/after-opening.ppm \
 	  node bench.mjs

@@ -6,6 +6,9 @@ set -e
 PREFIX=$(realpath -m "${1:-build/web-prefix}")
 WORK="$PREFIX.work"
 export NODE_PATH=/usr/share/nodejs
+# emcc starts a Python for every compiler check; Debian's own starts twice as fast as a
+# version manager's shim.
+export EMSDK_PYTHON=/usr/bin/python3
 mkdir -p "$PREFIX" "$WORK"
 cd "$WORK"
 
@@ -22,14 +25,37 @@ unpack() {
 build() {
   name=$1 target=$2; shift 2
   emcmake cmake -S "$name" -B "$name-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$PREFIX" "$@" >"$name-configure.log"
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" "$@" >"$name-configure.log" 2>&1
   cmake --build "$name-build" -j 2 --target "$target" >"$name-build.log"
 }
 
+# SDL's own configure would run some 300 compiler checks through emcc, minutes of work. SDL
+# ships its answers for the browser (SDL_config_emscripten.h, which its SDL_config.h picks),
+# so its sources compile as they are: the portable core and the browser's own drivers.
+SDL_SOURCES=". atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dynapi events file
+ filesystem/emscripten haptic haptic/dummy joystick joystick/emscripten loadso/dlopen locale
+ locale/emscripten main/dummy misc misc/emscripten power power/emscripten render render/software
+ sensor sensor/dummy stdlib thread thread/generic timer timer/unix video video/dummy
+ video/emscripten video/yuv2rgb libm"
 if [ ! -f "$PREFIX/lib/libSDL2.a" ]; then
   unpack libsdl2
-  build libsdl2 all -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_THREADS=OFF
-  cmake --install libsdl2-build >/dev/null
+  rm -rf libsdl2-build && mkdir libsdl2-build
+  for dir in $SDL_SOURCES; do ls libsdl2/src/$dir/*.c; done |
+    xargs -P 2 -I {} sh -c 'emcc -O2 -DNDEBUG -fno-strict-aliasing -fvisibility=hidden -w -Ilibsdl2/include \
+      -c {} -o libsdl2-build/$(echo {} | tr / _).o' 2>libsdl2-build.log
+  emar rcs libsdl2-build/libSDL2.a libsdl2-build/*.o
+  mkdir -p "$PREFIX/include/SDL2" "$PREFIX/lib/cmake/SDL2"
+  cp libsdl2/include/*.h "$PREFIX/include/SDL2/"
+  cp libsdl2-build/libSDL2.a "$PREFIX/lib/"
+  cat >"$PREFIX/lib/cmake/SDL2/SDL2Config.cmake" <<'CONFIG'
+# SDL2 for the browser, compiled from its sources by tools/build-web-libs.sh.
+get_filename_component(SDL2_PREFIX "${CMAKE_CURRENT_LIST_DIR}/../../.." ABSOLUTE)
+if(NOT TARGET SDL2::SDL2)
+  add_library(SDL2::SDL2 STATIC IMPORTED)
+  set_target_properties(SDL2::SDL2 PROPERTIES IMPORTED_LOCATION "${SDL2_PREFIX}/lib/libSDL2.a"
+    INTERFACE_INCLUDE_DIRECTORIES "${SDL2_PREFIX}/include/SDL2")
+endif()
+CONFIG
 fi
 
 if [ ! -f "$PREFIX/lib/libjpeg.a" ]; then
@@ -51,7 +77,9 @@ fi
 
 if [ ! -f "$PREFIX/lib/libsamplerate.a" ]; then
   unpack libsamplerate
+  # The game converts with the fastest sinc only; the others' tables would add 1.4 MB to the page.
   build libsamplerate all -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF -DLIBSAMPLERATE_EXAMPLES=OFF \
-    -DLIBSAMPLERATE_INSTALL=ON
+    -DLIBSAMPLERATE_INSTALL=ON -DLIBSAMPLERATE_ENABLE_SINC_MEDIUM_CONVERTER=OFF \
+    -DLIBSAMPLERATE_ENABLE_SINC_BEST_CONVERTER=OFF
   cmake --install libsamplerate-build >/dev/null
 fi

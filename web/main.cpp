@@ -1,6 +1,7 @@
 // Kwendo in the browser. Browsers keep sound off until the first tap, so the page shows the
 // closed curtains until then; the tap starts the program, the opening and its swoosh. After
 // "Fertig" the curtains stay closed until a tap starts the next run.
+#include <SDL.h>
 #include <emscripten.h>
 
 #include "app/form1.h"
@@ -31,12 +32,15 @@ int main() {
     // One thread in the browser: the pictures decode before anything else.
     kw::DecodeBuiltInPictures();
     kw::WebClock clock;
+    // SDL would hand the page back to the browser after every present; the pump's own
+    // waits do that, and the presents are gathered.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     kw::SdlBackend sdl(clock, "Kwendo");
     if (!sdl.HasDisplay()) return 1;
     // The canvas holds the frame at its own size; the page scales it by a whole factor.
     sdl.SetFit(1, false);
     kw::WebBackend backend(sdl, clock);
-    clock.BeforeSleep([&backend] { backend.Show(); });
+    clock.BeforeSleep([&backend](kw::Micros length) { backend.ShowBeforeSleep(length); });
     kw::Application.SetTitle("Kwendo");
     for (bool farewell = false;; farewell = true) {
         GameState = TGameState{};

@@ -25,6 +25,17 @@ EM_ASYNC_JS(void, AwaitPageInput, (double ms), {
     });
 });
 
+// True once the browser has drawn a display frame since the last call that answered true.
+EM_JS(int, BrowserShowedLastFrame, (), {
+    if (Module.kwendoFrameAwaited) return 0;
+    Module.kwendoFrameAwaited = true;
+    requestAnimationFrame(() => { Module.kwendoFrameAwaited = false; });
+    return 1;
+});
+
+// One display frame at 60 Hz: a sleep as long sees the browser draw.
+constexpr Micros kDisplayFrame = 16'667;
+
 }  // namespace
 
 void WebBackend::Present(const Canvas& frame, const Rect& changed) {
@@ -35,6 +46,10 @@ void WebBackend::Present(const Canvas& frame, const Rect& changed) {
 void WebBackend::Show() {
     if (frame_) sdl_.Present(*frame_, changed_);
     frame_ = nullptr;
+}
+
+void WebBackend::ShowBeforeSleep(Micros length) {
+    if (frame_ && (length >= kDisplayFrame || BrowserShowedLastFrame())) Show();
 }
 
 bool WebBackend::WaitInput(std::optional<Micros> deadline) {

@@ -13,12 +13,12 @@ public:
     // The browser wakes a sleeper a few milliseconds late at best; what one sleep overran is
     // taken off the next ones, so that the slides keep the desktop's pace.
     void SleepUntil(Micros until) override;
-    // Runs before every sleep: the last chance to put the frame on the canvas before the
-    // browser shows it.
-    void BeforeSleep(std::function<void()> hook) { beforeSleep_ = std::move(hook); }
+    // Runs before every sleep, told how long it will be: the last chance to put the frame on
+    // the canvas before the browser shows it.
+    void BeforeSleep(std::function<void(Micros)> hook) { beforeSleep_ = std::move(hook); }
 
 private:
-    std::function<void()> beforeSleep_;
+    std::function<void(Micros)> beforeSleep_;
     Micros overrun_ = 0;
 };
 

@@ -26,8 +26,18 @@ tap.addEventListener('click', () => {
   if (onTap) onTap();
 });
 
+// The program's code is fetched from the first moment and compiled while it arrives (the
+// preload in the page's head has usually begun it already).
+const code = fetch('kwendo.wasm', { credentials: 'same-origin' });
+
 window.Module = {
   canvas,
+  instantiateWasm(imports, done) {
+    WebAssembly.instantiateStreaming(code, imports)
+      .catch(() => fetch('kwendo.wasm').then(r => r.arrayBuffer()).then(bytes => WebAssembly.instantiate(bytes, imports)))
+      .then(made => done(made.instance, made.module));
+    return {};
+  },
   pointerSeen: false,
   // The program waits here between runs, the curtains closed on the canvas.
   awaitTap(farewell) {

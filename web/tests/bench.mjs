@@ -57,8 +57,9 @@ async function shuffleSeconds(page) {
   await clickFrame(page, [556, 504]);
   return page.evaluate(async () => {
     const c = document.getElementById('canvas'), g = c.getContext('2d');
-    const board = () => g.getImageData(16, 76, 455, 457).data;
-    const same = (a, b) => a.every((v, i) => v === b[i]);
+    // Light on the page's own thread, which the game shares: whole pixels, first difference wins.
+    const board = () => new Uint32Array(g.getImageData(16, 76, 455, 457).data.buffer);
+    const same = (a, b) => { for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false; return true; };
     const start = performance.now();
     let last = board(), moved = null, still = performance.now();
     for (;;) {

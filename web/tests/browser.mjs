@@ -3,19 +3,21 @@ import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 export const CHROMIUM = process.env.CHROMIUM || '/usr/lib/chromium/chromium';
 
-// python's static server on a free loopback port; resolves to its address.
+// The page's own static server (web/serve.py) on a free loopback port; resolves to its address.
 export function serve(dir) {
-  const server = spawn('python3', ['-u', '-m', 'http.server', '0', '--bind', '127.0.0.1', '--directory', dir],
-    { stdio: ['ignore', 'pipe', 'ignore'] });
+  const script = fileURLToPath(new URL('../serve.py', import.meta.url));
+  const server = spawn('/usr/bin/python3', [script, dir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((resolve, reject) => {
     server.on('error', reject);
+    server.on('exit', code => reject(new Error(`the page's server ended (${code})`)));
     server.stdout.on('data', chunk => {
-      const port = /port (\d+)/.exec(chunk.toString());
-      if (port) resolve({ url: `http://127.0.0.1:${port[1]}/`, stop: () => server.kill() });
+      const url = /http:\/\/127\.0\.0\.1:\d+\//.exec(chunk.toString());
+      if (url) resolve({ url: url[0], stop: () => server.kill() });
     });
   });
 }
