@@ -68,4 +68,4 @@ test-web: build-test web web-test-tools
 bench-web: build-test web web-test-tools
 	cd build/test && ctest -R web_reference_frame >/dev/null
 	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/test/after-opening.ppm \
-	  node bench.mjs
+	  KWENDO_ASSETS=$(CURDIR)/assets node bench.mjs

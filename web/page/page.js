@@ -41,6 +41,9 @@ window.Module = {
   pointerSeen: false,
   // The program waits here between runs, the curtains closed on the canvas.
   awaitTap(farewell) {
+    // Offline play is set up once the curtains stand: the service worker's fetching every
+    // file would otherwise slow the first start.
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
     words.textContent = farewell ? 'bis bald' : 'Antippen zum Spielen';
     document.body.dataset.state = farewell ? 'farewell' : 'waiting';
     if (farewell) tapped = false;
@@ -56,5 +59,4 @@ window.Module = {
   },
 };
 
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 })();

@@ -1,16 +1,20 @@
-// The page's figures: the first painted frame after navigation (cold cache, loopback), what
+// The page's figures: the first painted frame after navigation (cold cache, loopback, a browser
+// already running), what
 // crosses the wire (and what would, compressed), the idle main thread, and a shuffle's pace.
-//   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm node bench.mjs
+//   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node bench.mjs
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
+import { boardReader, slideSteps } from './board.mjs';
 import { launch, serve } from './browser.mjs';
 import { clickFrame, differingPixels, frameOf, readPpm, until } from './canvas.mjs';
 
 const WEB = process.env.KWENDO_WEB;
 const REFERENCE = readPpm(process.env.KWENDO_REFERENCE);
+const cellsOnBoard = boardReader(process.env.KWENDO_ASSETS);
 const RUNS = 3;
+const SETTLE_MS = 3000;
 
 // In the page from its first line: the moment the canvas first holds the game's frame.
 function watchFirstPaint() {
@@ -33,6 +37,10 @@ async function coldLoad(url) {
     await cdp.send('Network.enable');
     let bytes = 0;
     cdp.on('Network.loadingFinished', e => { bytes += e.encodedDataLength; });
+    // The browser is already running when a child's page is opened: it settles first, so that
+    // its own start is not counted. The cache is cold all the same: a new profile every run.
+    await page.goto('about:blank');
+    await new Promise(r => setTimeout(r, SETTLE_MS));
     await page.evaluateOnNewDocument(watchFirstPaint);
     await page.goto(url);
     const firstPaint = await until('the first frame', () => page.evaluate(() => window.firstPaint), 20, 20);
@@ -52,7 +60,11 @@ async function busyShare(cdp, seconds) {
   return (await taskTime() - before) / ((Date.now() - started) / 1000);
 }
 
-// From Start until the board stands still again: the frame is watched in the page itself.
+// From the first slide until the board stands still again, watched in the page itself. Start
+// first hides the pictures, a lone change well before the cells begin to slide: the shuffle is
+// the unbroken run of changing looks that ends the watch. Reading the canvas back slows the
+// game down (the browser must finish its drawing first), so the watch looks ten times a
+// second, not at every display frame: the figure is good to a tenth of a second.
 async function shuffleSeconds(page) {
   await clickFrame(page, [556, 504]);
   return page.evaluate(async () => {
@@ -61,15 +73,21 @@ async function shuffleSeconds(page) {
     const board = () => new Uint32Array(g.getImageData(16, 76, 455, 457).data.buffer);
     const same = (a, b) => { for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false; return true; };
     const start = performance.now();
-    let last = board(), moved = null, still = performance.now();
+    // Each change seen, as the middle between the look that saw it and the one before.
+    const changes = [];
+    let last = board(), lookedAt = performance.now();
     for (;;) {
-      await new Promise(r => requestAnimationFrame(r));
-      const now = board();
-      if (!same(now, last)) { moved ??= performance.now(); still = performance.now(); }
+      await new Promise(r => setTimeout(r, 100));
+      const now = board(), at = performance.now();
+      if (!same(now, last)) changes.push((lookedAt + at) / 2);
       last = now;
-      if (moved !== null && performance.now() - still > 600) return (still - moved) / 1000;
-      if (performance.now() - start > 20000) return null;
+      lookedAt = at;
+      if (changes.length > 1 && at - changes.at(-1) > 600) break;
+      if (at - start > 20000) return null;
     }
+    let first = changes.length - 1;
+    while (first > 0 && changes[first] - changes[first - 1] < 250) --first;
+    return (changes.at(-1) - changes[first]) / 1000;
   });
 }
 
@@ -82,8 +100,10 @@ try {
       await load.page.click('#tap');
       await until('the opening', async () => differingPixels(await frameOf(load.page), REFERENCE.pixels) === 0, 20, 200);
       const idle = await busyShare(load.cdp, 10);
+      const before = cellsOnBoard(await frameOf(load.page));
       const shuffle = await shuffleSeconds(load.page);
-      figures.push({ firstPaint: load.firstPaint, bytes: load.bytes, idle, shuffle });
+      const steps = slideSteps(before, cellsOnBoard(await frameOf(load.page)));
+      figures.push({ firstPaint: load.firstPaint, bytes: load.bytes, idle, shuffle, steps });
     } finally {
       await load.chromium.close();
     }
@@ -93,7 +113,8 @@ try {
   const ms = v => `${v.toFixed(0)} ms`, mb = v => `${(v / 1e6).toFixed(2)} MB`;
   for (const [i, f] of figures.entries())
     console.log(`run ${i + 1}: first frame ${ms(f.firstPaint)}, transferred ${mb(f.bytes)}, ` +
-      `idle main thread busy ${(f.idle * 100).toFixed(1)} %, shuffle ${f.shuffle?.toFixed(2)} s`);
+      `idle main thread busy ${(f.idle * 100).toFixed(1)} %, shuffle ${f.shuffle?.toFixed(2)} s ` +
+      `(${f.steps} slide steps, ${(1000 * f.shuffle / f.steps).toFixed(2)} ms a step)`);
   console.log(`every file gzip -9: ${mb(gzipped)} (what a server that compresses sends)`);
 } finally {
   server.stop();

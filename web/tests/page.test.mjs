@@ -3,30 +3,17 @@
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node --test page.test.mjs
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { join } from 'node:path';
 
 import { launch, serve } from './browser.mjs';
-import { clickFrame, differingPixels, distance, frameOf, readBmp, readPpm, until } from './canvas.mjs';
+import { boardReader, FACE_AT } from './board.mjs';
+import { clickFrame, differingPixels, frameOf, readPpm, until } from './canvas.mjs';
 
 const REFERENCE = readPpm(process.env.KWENDO_REFERENCE);
-const PICTURES = join(process.env.KWENDO_ASSETS, 'pictures');
+const cellsOnBoard = boardReader(process.env.KWENDO_ASSETS);
 
 // Where things stand in the frame.
-const FACE_AT = Array.from({ length: 16 }, (_, s) => [32 + 108 * (s % 4), 93 + 108 * Math.floor(s / 4)]);
 const START = [556, 504];
 const FERTIG = [68, 36];
-const NORMAL = Array.from({ length: 16 }, (_, n) => readBmp(join(PICTURES, `Image_ZB${String(n).padStart(2, '0')}.bmp`)));
-const LIT = Array.from({ length: 16 }, (_, n) => readBmp(join(PICTURES, `Image_ZA${String(n).padStart(2, '0')}.bmp`)));
-
-// Slot -> the cell whose face (orange, or yellow under the pointer, a pixel up and left) shows there.
-function cellsOnBoard(frame) {
-  const board = new Map();
-  FACE_AT.forEach(([x, y], slot) => {
-    for (let n = 0; n < 16; ++n)
-      if (distance(frame, NORMAL[n], x, y) < 2 || distance(frame, LIT[n], x, y, 1) < 2) board.set(slot, n);
-  });
-  return board;
-}
 
 const state = page => page.evaluate(() => document.body.dataset.state);
 const tapWords = page => page.$eval('#tap-words', e => getComputedStyle(e.parentElement).display !== 'none' && e.textContent);
