@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds SDL2, libjpeg-turbo, FreeType and libsamplerate for the browser from Debian's source packages,
 # into PREFIX (build/web-prefix unless given). Each library is built only when it is missing
-# there: the SDL configure alone takes minutes, since every check runs emcc.
+# there; all four take about two minutes.
 set -e
 PREFIX=$(realpath -m "${1:-build/web-prefix}")
 WORK="$PREFIX.work"

@@ -71,6 +71,13 @@ export async function clickFrame(page, [x, y]) {
   await page.mouse.click(box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale);
 }
 
+// A finger's tap on the canvas where frame pixel (x, y) is shown.
+export async function touchFrame(page, [x, y]) {
+  const box = await (await page.$('#canvas')).boundingBox();
+  const scale = box.width / FRAME.width;
+  await page.touchscreen.tap(box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale);
+}
+
 export async function until(what, test, seconds, step = 100) {
   const deadline = Date.now() + seconds * 1000;
   for (;;) {

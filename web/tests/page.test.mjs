@@ -6,7 +6,7 @@ import { after, before, describe, test } from 'node:test';
 
 import { launch, serve } from './browser.mjs';
 import { boardReader, FACE_AT } from './board.mjs';
-import { clickFrame, differingPixels, frameOf, readPpm, until } from './canvas.mjs';
+import { clickFrame, differingPixels, frameOf, readPpm, touchFrame, until } from './canvas.mjs';
 
 const REFERENCE = readPpm(process.env.KWENDO_REFERENCE);
 const cellsOnBoard = boardReader(process.env.KWENDO_ASSETS);
@@ -70,10 +70,10 @@ describe('the page', () => {
     await until('the sound output', async () => (await audioState(page)) === 'running', 5);
   });
 
-  test('Start and answers play: each asked cell clicked leaves the board', async () => {
+  test('Start, tapped with a finger, and answers play: each asked cell clicked leaves the board', async () => {
     const home = cellsOnBoard(await frameOf(page));
     assert.equal(home.size, 16);
-    await clickFrame(page, START);
+    await touchFrame(page, START);
     // The cells slide to new places and stand still.
     let last = new Map();
     const board = await until('the shuffle', async () => {
