@@ -1,6 +1,6 @@
 // The page's figures: the first painted frame after navigation (cold cache, loopback, a browser
-// already running), what
-// crosses the wire (and what would, compressed), the idle main thread, and a shuffle's pace.
+// already running), what crosses the wire (and what would, compressed), the idle main thread,
+// and the pace of the opening and of a shuffle.
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node bench.mjs
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
@@ -15,6 +15,7 @@ const REFERENCE = readPpm(process.env.KWENDO_REFERENCE);
 const cellsOnBoard = boardReader(process.env.KWENDO_ASSETS);
 const RUNS = 3;
 const SETTLE_MS = 3000;
+const START = [556, 504];
 
 // In the page from its first line: the moment the canvas first holds the game's frame.
 function watchFirstPaint() {
@@ -60,25 +61,23 @@ async function busyShare(cdp, seconds) {
   return (await taskTime() - before) / ((Date.now() - started) / 1000);
 }
 
-// From the first slide until the board stands still again, watched in the page itself. Start
-// first hides the pictures, a lone change well before the cells begin to slide: the shuffle is
-// the unbroken run of changing looks that ends the watch. Reading the canvas back slows the
-// game down (the browser must finish its drawing first), so the watch looks ten times a
+// How long a movement on the canvas lasts, watched in the page itself: the unbroken run of
+// changing looks at `area` that ends when it has stood still for 600 ms. A lone change well
+// before (Start hides the pictures first) is not part of it. Reading the canvas back slows
+// the game down (the browser must finish its drawing first), so the watch looks ten times a
 // second, not at every display frame: the figure is good to a tenth of a second.
-async function shuffleSeconds(page) {
-  await clickFrame(page, [556, 504]);
-  return page.evaluate(async () => {
-    const c = document.getElementById('canvas'), g = c.getContext('2d');
-    // Light on the page's own thread, which the game shares: whole pixels, first difference wins.
-    const board = () => new Uint32Array(g.getImageData(16, 76, 455, 457).data.buffer);
+function motionSeconds(page, [left, top, width, height]) {
+  return page.evaluate(async (left, top, width, height) => {
+    const g = document.getElementById('canvas').getContext('2d');
+    const look = () => new Uint32Array(g.getImageData(left, top, width, height).data.buffer);
     const same = (a, b) => { for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false; return true; };
     const start = performance.now();
     // Each change seen, as the middle between the look that saw it and the one before.
     const changes = [];
-    let last = board(), lookedAt = performance.now();
+    let last = look(), lookedAt = performance.now();
     for (;;) {
       await new Promise(r => setTimeout(r, 100));
-      const now = board(), at = performance.now();
+      const now = look(), at = performance.now();
       if (!same(now, last)) changes.push((lookedAt + at) / 2);
       last = now;
       lookedAt = at;
@@ -88,8 +87,11 @@ async function shuffleSeconds(page) {
     let first = changes.length - 1;
     while (first > 0 && changes[first] - changes[first - 1] < 250) --first;
     return (changes.at(-1) - changes[first]) / 1000;
-  });
+  }, left, top, width, height);
 }
+
+const BOARD = [16, 76, 455, 457];
+const WINDOW = [0, 0, 632, 566];
 
 const server = await serve(WEB);
 try {
@@ -98,12 +100,14 @@ try {
     const load = await coldLoad(server.url);
     try {
       await load.page.click('#tap');
+      const opening = await motionSeconds(load.page, WINDOW);
       await until('the opening', async () => differingPixels(await frameOf(load.page), REFERENCE.pixels) === 0, 20, 200);
       const idle = await busyShare(load.cdp, 10);
       const before = cellsOnBoard(await frameOf(load.page));
-      const shuffle = await shuffleSeconds(load.page);
+      await clickFrame(load.page, START);
+      const shuffle = await motionSeconds(load.page, BOARD);
       const steps = slideSteps(before, cellsOnBoard(await frameOf(load.page)));
-      figures.push({ firstPaint: load.firstPaint, bytes: load.bytes, idle, shuffle, steps });
+      figures.push({ firstPaint: load.firstPaint, bytes: load.bytes, idle, opening, shuffle, steps });
     } finally {
       await load.chromium.close();
     }
@@ -113,7 +117,7 @@ try {
   const ms = v => `${v.toFixed(0)} ms`, mb = v => `${(v / 1e6).toFixed(2)} MB`;
   for (const [i, f] of figures.entries())
     console.log(`run ${i + 1}: first frame ${ms(f.firstPaint)}, transferred ${mb(f.bytes)}, ` +
-      `idle main thread busy ${(f.idle * 100).toFixed(1)} %, shuffle ${f.shuffle?.toFixed(2)} s ` +
+      `idle main thread busy ${(f.idle * 100).toFixed(1)} %, opening ${f.opening?.toFixed(2)} s, shuffle ${f.shuffle?.toFixed(2)} s ` +
       `(${f.steps} slide steps, ${(1000 * f.shuffle / f.steps).toFixed(2)} ms a step)`);
   console.log(`every file gzip -9: ${mb(gzipped)} (what a server that compresses sends)`);
 } finally {
