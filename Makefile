@@ -9,12 +9,12 @@
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release build-test install package screenshot web serve test-web bench-web web-test-tools
+.PHONY: run test bench deps release build-test install package screenshot web serve test-web bench-web
 
 run: deps release
 	./build/release/kwendo
 
-test: deps build-test release web web-test-tools
+test: deps build-test release web
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
 bench: deps release
@@ -58,14 +58,10 @@ web:
 serve: web
 	web/serve.py build/web 8632
 
-# The browser's test tools, from the committed lockfile.
-web-test-tools:
-	cd web/tests && npm ci --no-audit --no-fund
-
-test-web: build-test web web-test-tools
+test-web: build-test web
 	cd build/test && ctest --output-on-failure -R '^web_'
 
-bench-web: build-test web web-test-tools
+bench-web: build-test web
 	cd build/test && ctest -R web_reference_frame >/dev/null
 	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/test/after-opening.ppm \
 	  KWENDO_ASSETS=$(CURDIR)/assets node bench.mjs

@@ -18,9 +18,16 @@ missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
-[ -z "$missing" ] && exit 0
-echo "installing:$missing"
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO=sudo
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+if [ -n "$missing" ]; then
+  echo "installing:$missing"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO=sudo
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+fi
+# The browser tests' npm packages, exactly as the committed lockfile has them.
+if [ "${1:-}" = web ]; then
+  tests="$(dirname "$0")/../web/tests"
+  [ "$tests/node_modules/.package-lock.json" -nt "$tests/package-lock.json" ] ||
+    (cd "$tests" && npm ci --no-audit --no-fund)
+fi
