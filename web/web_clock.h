@@ -4,14 +4,15 @@
 #include <functional>
 
 #include "toolkit/clock.h"
+#include "web/paced_time.h"
 
 namespace kw {
 
 class WebClock final : public Clock {
 public:
+    // The program's time and its paced sleeps, at the desktop's pace however late the browser
+    // wakes the page (PacedTime).
     Micros Now() const override;
-    // The browser wakes a sleeper a few milliseconds late at best; what one sleep overran is
-    // taken off the next ones, so that the slides keep the desktop's pace.
     void SleepUntil(Micros until) override;
     // Runs before every sleep, told how long it will be: the last chance to put the frame on
     // the canvas before the browser shows it.
@@ -19,7 +20,9 @@ public:
 
 private:
     std::function<void(Micros)> beforeSleep_;
-    Micros overrun_ = 0;
+    // The browser's shortest timer is 4 ms; a late wake of more than 20 ms is a page that was
+    // in the background.
+    PacedTime pace_{4'000, 20'000};
 };
 
 }  // namespace kw
