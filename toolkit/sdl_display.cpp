@@ -43,6 +43,13 @@ bool StartDisplay(const char* appName) {
     } else {
         // With no Wayland display named, only X: a probe for Wayland would print noise.
         if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+        if (x11) {
+            // Before SDL's video: SDL passes refused requests on to the handler it finds, and
+            // puts that one back as it closes the display, when the last refusals come in.
+            lostLine = Line(appName, std::string("the display \"") + x11 + "\" has gone away");
+            XSetIOErrorHandler(DisplayGone);
+            XSetErrorHandler(RequestRefused);
+        }
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             if (driverChosen)
                 missing = std::string("cannot open a window (") + SDL_GetError() + ")";
@@ -55,12 +62,6 @@ bool StartDisplay(const char* appName) {
     if (!missing.empty()) {
         std::fputs(Line(appName, missing).c_str(), stderr);
         return false;
-    }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (x11 && driver && std::string(driver) == "x11") {
-        lostLine = Line(appName, std::string("the display \"") + x11 + "\" has gone away");
-        XSetIOErrorHandler(DisplayGone);
-        XSetErrorHandler(RequestRefused);
     }
     return true;
 }
