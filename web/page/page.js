@@ -26,6 +26,12 @@ tap.addEventListener('click', () => {
   if (onTap) onTap();
 });
 
+// When the program cannot start here, the adult watching is told so rather than left waiting.
+function cannotStart() {
+  words.textContent = 'Kwendo kann hier nicht starten';
+  document.body.dataset.state = 'failed';
+}
+
 // The program's code is fetched from the first moment and compiled while it arrives (the
 // preload in the page's head has usually begun it already).
 const code = fetch('kwendo.wasm', { credentials: 'same-origin' });
@@ -35,9 +41,10 @@ window.Module = {
   instantiateWasm(imports, done) {
     WebAssembly.instantiateStreaming(code, imports)
       .catch(() => fetch('kwendo.wasm').then(r => r.arrayBuffer()).then(bytes => WebAssembly.instantiate(bytes, imports)))
-      .then(made => done(made.instance, made.module));
+      .then(made => done(made.instance, made.module), cannotStart);
     return {};
   },
+  onAbort: cannotStart,
   pointerSeen: false,
   // The program waits here between runs, the curtains closed on the canvas.
   awaitTap(farewell) {

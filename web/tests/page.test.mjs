@@ -1,5 +1,5 @@
 // The web page in a real browser: the tap, the opening's frame against the desktop program's,
-// sound, a few answers, Fertig, and a reload without network.
+// sound, a few answers, Fertig, a reload without network, and a program that cannot be fetched.
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node --test page.test.mjs
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -112,6 +112,24 @@ describe('the page', () => {
       await tapAndOpen(page);
     } finally {
       await page.setOfflineMode(false);
+    }
+  });
+});
+
+describe('a page whose program cannot be fetched', () => {
+  test('says so instead of waiting for ever', async () => {
+    const server = await serve(process.env.KWENDO_WEB);
+    const chromium = await launch();
+    try {
+      const page = await chromium.browser.newPage();
+      await page.setRequestInterception(true);
+      page.on('request', request => (request.url().endsWith('.wasm') ? request.abort() : request.continue()));
+      await page.goto(server.url);
+      await until('the failure', async () => (await state(page)) === 'failed', 20);
+      assert.equal(await tapWords(page), 'Kwendo kann hier nicht starten');
+    } finally {
+      await chromium.close();
+      server.stop();
     }
   });
 });
