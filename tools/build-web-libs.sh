@@ -21,12 +21,18 @@ unpack() {
   tar -xf "$(ls "$package"_*.orig.tar.* | head -n 1)" -C "$package" --strip-components=1
 }
 
+# logged LOG COMMAND...: the command's output goes to LOG, and is shown when it fails.
+logged() {
+  log=$1; shift
+  "$@" >"$log" 2>&1 || { tail -n 30 "$log"; echo "failed; the whole output is in $WORK/$log" >&2; exit 1; }
+}
+
 # cmake for emcc, then build and install one target.
 build() {
   name=$1 target=$2; shift 2
-  emcmake cmake -S "$name" -B "$name-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$PREFIX" "$@" >"$name-configure.log" 2>&1
-  cmake --build "$name-build" -j 2 --target "$target" >"$name-build.log"
+  logged "$name-configure.log" emcmake cmake -S "$name" -B "$name-build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$PREFIX" "$@"
+  logged "$name-build.log" cmake --build "$name-build" -j 2 --target "$target"
 }
 
 # SDL's own configure would run some 300 compiler checks through emcc, minutes of work. SDL
@@ -40,9 +46,9 @@ SDL_SOURCES=". atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dyna
 if [ ! -f "$PREFIX/lib/libSDL2.a" ]; then
   unpack libsdl2
   rm -rf libsdl2-build && mkdir libsdl2-build
-  for dir in $SDL_SOURCES; do ls libsdl2/src/$dir/*.c; done |
-    xargs -P 2 -I {} sh -c 'emcc -O2 -DNDEBUG -fno-strict-aliasing -fvisibility=hidden -w -Ilibsdl2/include \
-      -c {} -o libsdl2-build/$(echo {} | tr / _).o' 2>libsdl2-build.log
+  for dir in $SDL_SOURCES; do ls libsdl2/src/$dir/*.c; done >libsdl2-sources
+  logged libsdl2-build.log xargs -P 2 -I {} sh -c 'emcc -O2 -DNDEBUG -fno-strict-aliasing -fvisibility=hidden -w \
+    -Ilibsdl2/include -c {} -o libsdl2-build/$(echo {} | tr / _).o' <libsdl2-sources
   emar rcs libsdl2-build/libSDL2.a libsdl2-build/*.o
   mkdir -p "$PREFIX/include/SDL2" "$PREFIX/lib/cmake/SDL2"
   cp libsdl2/include/*.h "$PREFIX/include/SDL2/"
