@@ -3,25 +3,11 @@
 # seconds with a failure status, not a crash; the same when its display goes away.
 set -eu
 GAME="$1"
-WORK=$(mktemp -d)
-export SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS=detect_leaks=0
+. "$(dirname "$0")/xvfb.sh"
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
-cleanup() {
-    for pid in "${GAME_PID:-}" "${XVFB_PID:-}"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    done
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "$*"
-    exit 1
-}
-
-start_game() {
+# The game, whose one line of standard error the test reads; it may never get a window.
+start_bare_game() {
     "$GAME" >/dev/null 2>"$WORK/err" &
     GAME_PID=$!
 }
@@ -44,28 +30,24 @@ expect_end() {
 
 # No display named, as on a text console or over ssh without X forwarding.
 unset DISPLAY
-start_game
+start_bare_game
 expect_end "DISPLAY" "graphical desktop"
 
 # A display that nobody serves.
 n=50
 while [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
 export DISPLAY=":$n"
-start_game
+start_bare_game
 expect_end "\":$n\"" "graphical desktop"
 
 # The X server ends under the running game.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-for i in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-[ -s "$WORK/display" ] || fail "no X server: $(cat "$WORK/xvfb.log")"
-export DISPLAY=":$(cat "$WORK/display")"
-start_game
+start_x 1024x768
+start_bare_game
 for i in $(seq 100); do
-    xdotool search --name "Kwendo" >/dev/null 2>&1 && break
+    xdotool search --name "$CAPTION" >/dev/null 2>&1 && break
     sleep 0.1
 done
-xdotool search --name "Kwendo" >/dev/null 2>&1 || fail "no window: $(cat "$WORK/err")"
+xdotool search --name "$CAPTION" >/dev/null 2>&1 || fail "no window: $(cat "$WORK/err")"
 sleep 0.5  # the curtains begin to open
 kill "$XVFB_PID"
 XVFB_PID=""
