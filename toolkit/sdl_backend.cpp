@@ -47,7 +47,7 @@ int SdlBackend::DesktopScaleThatFits(int width, int height) const {
 }
 
 void SdlBackend::OpenWindow(const std::string& caption, int width, int height, const Bitmap* icon) {
-    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_HIDDEN | (unscaled_ ? 0 : SDL_WINDOW_ALLOW_HIGHDPI);
     if (fullScreen_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return;

@@ -23,6 +23,12 @@ public:
     // Before the window opens: a whole factor for the frame (0: as the desktop asks),
     // and whether the window fills the screen, the frame centred on `surround`.
     void SetFit(int scale, bool fullScreen);
+    // Before the window opens: its pixels are the frame's, one for one, whatever the screen's
+    // density, for a host that enlarges the window itself (the page around the browser's canvas).
+    void SetUnscaled() {
+        SetFit(1, false);
+        unscaled_ = true;
+    }
     void SetSurround(TColor surround) { surround_ = ToPixel(surround); }
 
     void OpenWindow(const std::string& caption, int width, int height, const Bitmap* icon) override;
@@ -49,6 +55,7 @@ private:
     SDL_Cursor* hand_ = nullptr;
     int chosenScale_ = 0;
     bool fullScreen_ = false;
+    bool unscaled_ = false;
     Pixel surround_ = ToPixel(clBlack);
     int pixelsPerPoint_ = 1;  // more than 1 where the desktop counts the window in points
     int cap_ = 1;             // the largest factor the frame may take

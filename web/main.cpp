@@ -9,6 +9,7 @@
 #include "media/pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/sdl_backend.h"
+#include "web/closed_curtains.h"
 #include "web/web_backend.h"
 #include "web/web_clock.h"
 
@@ -17,14 +18,6 @@ namespace {
 // The page says "Antippen zum Spielen" (the first time) or "bis bald" over the canvas and
 // resolves at the tap, which also proves a pointing device.
 EM_ASYNC_JS(void, AwaitTap, (int farewell), { await Module.awaitTap(farewell !== 0); });
-
-// The window as the program first paints it: the curtains closed. No OnPaint, so no opening.
-void ShowClosedCurtains(kw::WebBackend& backend) {
-    backend.OpenWindow(Form1->Caption(), Form1->Width(), Form1->Height(), Form1->Icon());
-    Form1->InvalidateRect(Form1->Bounds());
-    Form1->PaintPendingWithin(Form1->Bounds());
-    backend.Show();
-}
 
 }  // namespace
 
@@ -37,8 +30,8 @@ int main() {
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     kw::SdlBackend sdl(clock, "Kwendo");
     if (!sdl.HasDisplay()) return 1;
-    // The canvas holds the frame at its own size; the page scales it by a whole factor.
-    sdl.SetFit(1, false);
+    // The canvas holds the frame at its own size, at every pixel ratio; the page enlarges it.
+    sdl.SetUnscaled();
     kw::WebBackend backend(sdl, clock);
     clock.BeforeSleep([&backend](kw::Micros length) { backend.ShowBeforeSleep(length); });
     kw::Application.SetTitle("Kwendo");
@@ -46,7 +39,8 @@ int main() {
         GameState = TGameState{};
         kw::Application.Initialize(backend, clock);
         kw::Application.CreateForm(Form1);
-        ShowClosedCurtains(backend);
+        PaintClosedCurtains(backend);
+        backend.Show();
         AwaitTap(farewell);
         backend.TakeInput();  // the tap was the page's, not the game's
         backend.CloseWindow();

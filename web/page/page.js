@@ -1,21 +1,11 @@
-// The page around the program: the whole-factor fit, the tap that starts a run, offline.
+// The page around the program: the tap that starts a run, offline. (The page's size is set in
+// its HTML, before anything is drawn.)
 // Its names stay inside: the program's script shares the page's global scope.
 (() => {
 'use strict';
-const FRAME = { width: 632, height: 566 };
 const canvas = document.getElementById('canvas');
 const tap = document.getElementById('tap');
 const words = document.getElementById('tap-words');
-
-// The largest whole number of screen pixels per game pixel that fits the window.
-function fit() {
-  const ratio = window.devicePixelRatio || 1;
-  const factor = Math.max(1, Math.floor(Math.min(innerWidth * ratio / FRAME.width, innerHeight * ratio / FRAME.height)));
-  canvas.style.width = (FRAME.width * factor / ratio) + 'px';
-  canvas.style.height = (FRAME.height * factor / ratio) + 'px';
-}
-fit();
-addEventListener('resize', fit);
 
 // A tap that comes before the program asks for one is kept for it.
 let tapped = false;

@@ -1,5 +1,6 @@
-// The desktop program's frame after the opening, as its headless backend shows it in virtual
-// time: the picture the web page's canvas must match pixel for pixel. Written as a binary PPM.
+// The desktop program's frames as its headless backend shows them in virtual time, written as
+// binary PPMs: the closed curtains the page first shows (its still picture is made from them),
+// and the frame after the opening, which the page's canvas must match pixel for pixel.
 #include <cstdio>
 #include <fstream>
 
@@ -9,10 +10,28 @@
 #include "media/pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/headless_backend.h"
+#include "web/closed_curtains.h"
+
+namespace {
+
+bool WritePpm(const kw::HeadlessBackend& backend, int width, int height, const char* path) {
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << width << ' ' << height << "\n255\n";
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const kw::Pixel p = backend.FramePixel(x, y);
+            const char rgb[3] = {static_cast<char>(kw::PixelR(p)), static_cast<char>(kw::PixelG(p)),
+                                 static_cast<char>(kw::PixelB(p))};
+            out.write(rgb, 3);
+        }
+    return static_cast<bool>(out);
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FRAME.ppm\n", argv[0]);
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr, "usage: %s AFTER-OPENING.ppm [CLOSED-CURTAINS.ppm]\n", argv[0]);
         return 2;
     }
     kw::DecodeBuiltInPictures();
@@ -22,18 +41,16 @@ int main(int argc, char* argv[]) {
     kw::Application.Initialize(backend, clock);
     kw::Application.SetTitle("Kwendo");
     kw::Application.CreateForm(Form1);
+    const int width = Form1->Width(), height = Form1->Height();
+    bool written = true;
+    if (argc == 3) {
+        PaintClosedCurtains(backend);
+        written = WritePpm(backend, width, height, argv[2]);
+        backend.CloseWindow();
+    }
     // Nothing scripted: the run ends when the opening is over and the program waits for a click.
     kw::Application.Run();
-    const int width = Form1->Width(), height = Form1->Height();
-    std::ofstream out(argv[1], std::ios::binary);
-    out << "P6\n" << width << ' ' << height << "\n255\n";
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const kw::Pixel p = backend.FramePixel(x, y);
-            const char rgb[3] = {static_cast<char>(kw::PixelR(p)), static_cast<char>(kw::PixelG(p)),
-                                 static_cast<char>(kw::PixelB(p))};
-            out.write(rgb, 3);
-        }
+    written = WritePpm(backend, width, height, argv[1]) && written;
     kw::Application.DestroyMainForm();
-    return out ? 0 : 1;
+    return written ? 0 : 1;
 }

@@ -1,0 +1,9 @@
+#!/bin/sh
+# web/page/curtains.webp: the closed curtains as the program first paints them, for the page to
+# show before the program has arrived. Made from the frame of the native reference program:
+#   tools/make_curtains_still.sh build/test/kwendo_reference_frame
+set -e
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+SDL_AUDIODRIVER=dummy "$1" "$work/after.ppm" "$work/closed.ppm"
+convert "$work/closed.ppm" -quality 90 -define webp:method=6 "$(dirname "$0")/../web/page/curtains.webp"
