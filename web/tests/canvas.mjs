@@ -1,5 +1,6 @@
 // Reading the game's frame off the page's canvas and clicking at frame pixels.
 import { readFileSync } from 'node:fs';
+import { PNG } from 'pngjs';
 
 export const FRAME = { width: 632, height: 566 };
 
@@ -86,4 +87,73 @@ export async function until(what, test, seconds, step = 100) {
     if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
     await new Promise(r => setTimeout(r, step));
   }
+}
+
+// The part of a screenshot (a PNG, as browsers give them) that shows the canvas, whose box the
+// page gives in CSS pixels; `shift` moves it by whole screen pixels.
+export function shownPart(png, box, ratio, [dx, dy] = [0, 0]) {
+  const shot = png.data ? png : PNG.sync.read(png);
+  const left = Math.round(box.x * ratio) + dx, top = Math.round(box.y * ratio) + dy;
+  const width = Math.round(box.width * ratio), height = Math.round(box.height * ratio);
+  const rgb = Buffer.alloc(width * height * 3);
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const s = (Math.min(top + y, shot.height - 1) * shot.width + Math.min(Math.max(left + x, 0), shot.width - 1)) * 4;
+      const d = (y * width + x) * 3;
+      rgb[d] = shot.data[s]; rgb[d + 1] = shot.data[s + 1]; rgb[d + 2] = shot.data[s + 2];
+    }
+  return { width, height, rgb };
+}
+
+// The frame enlarged to `width` × `height`: each frame pixel a square of whole pixels when the
+// factor is whole, else bilinearly, as a browser smooths a picture.
+export function enlarged(frame, width, height) {
+  const k = width / FRAME.width;
+  const whole = Number.isInteger(k) && height === FRAME.height * k;
+  const rgb = Buffer.alloc(width * height * 3);
+  const at = (x, y, c) => frame[(y * FRAME.width + x) * 3 + c];
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const d = (y * width + x) * 3;
+      if (whole) {
+        for (let c = 0; c < 3; ++c) rgb[d + c] = at(Math.floor(x / k), Math.floor(y / k), c);
+        continue;
+      }
+      const fx = Math.min(Math.max((x + 0.5) * FRAME.width / width - 0.5, 0), FRAME.width - 1);
+      const fy = Math.min(Math.max((y + 0.5) * FRAME.height / height - 0.5, 0), FRAME.height - 1);
+      const x0 = Math.floor(fx), y0 = Math.floor(fy), x1 = Math.min(x0 + 1, FRAME.width - 1), y1 = Math.min(y0 + 1, FRAME.height - 1);
+      const ax = fx - x0, ay = fy - y0;
+      for (let c = 0; c < 3; ++c)
+        rgb[d + c] = Math.round((at(x0, y0, c) * (1 - ax) + at(x1, y0, c) * ax) * (1 - ay) +
+                                (at(x0, y1, c) * (1 - ax) + at(x1, y1, c) * ax) * ay);
+    }
+  return { width, height, whole, rgb };
+}
+
+// The mean difference of two pictures' channels, 0 to 255.
+export function meanDifference(a, b) {
+  let sum = 0;
+  for (let i = 0; i < a.length; ++i) sum += Math.abs(a[i] - b[i]);
+  return sum / a.length;
+}
+
+// Whether a screenshot shows the frame whole in the canvas's box, every game pixel the same
+// size: pixel for pixel at a whole factor; within a small mean difference where the browser
+// smooths it (placed to the nearest screen pixel) or the picture shown is `lossy`. Says what it found.
+export function showsFrame(png, box, ratio, frame, lossy = false) {
+  const shot = PNG.sync.read(png);
+  const first = shownPart(shot, box, ratio);
+  const expected = enlarged(frame, first.width, first.height);
+  const proportions = (first.width / first.height) / (FRAME.width / FRAME.height);
+  const found = { size: `${first.width} × ${first.height}` };
+  if (expected.whole && !lossy) {
+    found.differing = differingPixels(first.rgb, expected.rgb);
+    found.right = found.differing === 0;
+  } else {
+    const shifts = [-1, 0, 1].flatMap(dy => [-1, 0, 1].map(dx => [dx, dy]));
+    found.mean = Math.min(...shifts.map(shift => meanDifference(shownPart(shot, box, ratio, shift).rgb, expected.rgb)));
+    found.right = found.mean <= (lossy ? 4 : 3);
+  }
+  found.right &&= Math.abs(proportions - 1) < 0.005;
+  return found;
 }
