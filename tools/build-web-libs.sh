@@ -74,11 +74,21 @@ if [ ! -f "$PREFIX/lib/libjpeg.a" ]; then
   cp libjpeg-turbo-build/libjpeg.a "$PREFIX/lib/"
 fi
 
-if [ ! -f "$PREFIX/lib/libfreetype.a" ]; then
+# FreeType with what the game's TrueType fonts need: its other font formats and renderers
+# would add a third to the page's code. A prefix built with another list is built again.
+FREETYPE_MODULES="tt_driver_class sfnt_module_class ft_smooth_renderer_class"
+if [ "$(cat "$PREFIX/share/freetype-modules" 2>/dev/null)" != "$FREETYPE_MODULES" ]; then
   unpack freetype
+  rm -rf freetype-build
+  for module in $FREETYPE_MODULES; do
+    case $module in *_driver_class) kind=FT_Driver_ClassRec ;; *_renderer_class) kind=FT_Renderer_Class ;; *) kind=FT_Module_Class ;; esac
+    echo "FT_USE_MODULE( $kind, $module )"
+  done >freetype/include/freetype/config/ftmodule.h
   build freetype all -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   cmake --install freetype-build >/dev/null
+  mkdir -p "$PREFIX/share"
+  echo "$FREETYPE_MODULES" >"$PREFIX/share/freetype-modules"
 fi
 
 if [ ! -f "$PREFIX/lib/libsamplerate.a" ]; then

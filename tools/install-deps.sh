@@ -9,7 +9,7 @@ PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libjpeg-dev libfreetype-d
 [ "${1:-}" = package ] && PACKAGES="$PACKAGES dpkg-dev lintian"
 # make web builds with Debian's emscripten from Debian's library sources; its tests drive chromium.
 if [ "${1:-}" = web ]; then
-  PACKAGES="$PACKAGES emscripten node-acorn chromium xz-utils"
+  PACKAGES="$PACKAGES emscripten node-acorn chromium xz-utils brotli"
   # A node from elsewhere brings its own npm, which Debian's npm would conflict with.
   command -v npm >/dev/null || PACKAGES="$PACKAGES nodejs npm"
   "$(dirname "$0")/add-deb-src.sh"

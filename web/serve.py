@@ -1,11 +1,25 @@
 #!/usr/bin/python3
 """Serves the built page on 127.0.0.1, as a static server that sends precompressed files does:
-kwendo.wasm.gz for kwendo.wasm, marked gzip, to a browser that takes gzip.
+kwendo.wasm.br for kwendo.wasm to a browser that takes brotli, kwendo.wasm.gz to one that takes
+gzip, each marked with its encoding.
   web/serve.py DIR PORT    (port 0: a free one; the address goes to stdout)"""
 import functools
 import http.server
 import os
 import sys
+
+# The encodings kept beside a file, best first, with the ending of their files.
+PACKED = (('br', '.br'), ('gzip', '.gz'))
+
+
+def accepted(header):
+    """The encodings an Accept-Encoding header takes (those it gives q=0 it refuses)."""
+    taken = set()
+    for part in header.split(','):
+        name, _, params = part.strip().partition(';')
+        if params.replace(' ', '') not in ('q=0', 'q=0.0', 'q=0.00', 'q=0.000'):
+            taken.add(name.strip().lower())
+    return taken
 
 
 class PageHandler(http.server.SimpleHTTPRequestHandler):
@@ -15,13 +29,17 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
 
     def send_head(self):
         path = self.translate_path(self.path)
-        packed = path + '.gz'
-        if 'gzip' not in self.headers.get('Accept-Encoding', '') or not os.path.isfile(packed):
-            return super().send_head()
-        body = open(packed, 'rb')
+        taken = accepted(self.headers.get('Accept-Encoding', ''))
+        for encoding, ending in PACKED:
+            if encoding in taken and os.path.isfile(path + ending):
+                return self.send_packed(path, encoding, ending)
+        return super().send_head()
+
+    def send_packed(self, path, encoding, ending):
+        body = open(path + ending, 'rb')
         self.send_response(200)
         self.send_header('Content-Type', self.guess_type(path))
-        self.send_header('Content-Encoding', 'gzip')
+        self.send_header('Content-Encoding', encoding)
         self.send_header('Content-Length', str(os.fstat(body.fileno()).st_size))
         self.send_header('Vary', 'Accept-Encoding')
         self.end_headers()

@@ -11,7 +11,12 @@ target_link_libraries(kwendo PRIVATE kwendo_game)
 # SDL's audio reaches for two library functions that emcc would otherwise leave out; CMake
 # would mangle their '$' on the command line, so they come from a file.
 file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
+# Only the game's own code waits for the browser; the libraries under it (fonts, JPEG, SDL's
+# drawing and events, resampling) never do, and left out of Asyncify the page is smaller.
+file(WRITE ${CMAKE_BINARY_DIR}/asyncify_remove.json "[\"FT_*\", \"ft_*\", \"tt_*\", \"TT_*\", \"sfnt_*\",
+  \"gray_*\", \"Ins_*\", \"jpeg_*\", \"decode_mcu*\", \"SDL_*\", \"Blit*\", \"src_*\", \"sinc_*\"]")
 target_link_options(kwendo PRIVATE ${KWENDO_ASYNC} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/asyncify_remove.json
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json)
 set_target_properties(kwendo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_OUT} SUFFIX .js)
 
