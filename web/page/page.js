@@ -41,6 +41,7 @@ window.Module = {
     // Offline play is set up once the curtains stand: the service worker's fetching every
     // file would otherwise slow the first start.
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+    if (!farewell) performance.mark('ready for the tap');
     words.textContent = farewell ? 'bis bald' : 'Antippen zum Spielen';
     document.body.dataset.state = farewell ? 'farewell' : 'waiting';
     if (farewell) tapped = false;

@@ -1,10 +1,9 @@
-// The page's figures: the first painted frame after navigation (cold cache, loopback, a browser
-// already running), what crosses the wire (and what would, compressed), the idle main thread,
-// and the pace of the opening and of a shuffle.
+// The page's figures: its first contentful paint and the moment it is ready for the tap, after
+// navigation (cold cache, loopback, a browser already running); what crosses the wire (and what
+// would with gzip or brotli); the idle main thread; the pace of the opening and of a shuffle.
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node bench.mjs
-import { readdirSync, readFileSync } from 'node:fs';
+import { existsSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
 
 import { boardReader, slideSteps } from './board.mjs';
 import { launch, serve } from './browser.mjs';
@@ -17,19 +16,6 @@ const RUNS = 3;
 const SETTLE_MS = 3000;
 const START = [556, 504];
 
-// In the page from its first line: the moment the canvas first holds the game's frame.
-function watchFirstPaint() {
-  const look = () => {
-    const c = document.getElementById('canvas');
-    if (c && c.width === 632 && c.getContext('2d').getImageData(316, 283, 1, 1).data[3] !== 0) {
-      window.firstPaint = performance.now();
-      return;
-    }
-    requestAnimationFrame(look);
-  };
-  requestAnimationFrame(look);
-}
-
 async function coldLoad(url) {
   const chromium = await launch();
   try {
@@ -38,15 +24,19 @@ async function coldLoad(url) {
     await cdp.send('Network.enable');
     let bytes = 0;
     cdp.on('Network.loadingFinished', e => { bytes += e.encodedDataLength; });
+    let encoding = 'none';
+    cdp.on('Network.responseReceived', e => {
+      if (e.response.url.endsWith('.wasm')) encoding = e.response.headers['Content-Encoding'] || 'none';
+    });
     // The browser is already running when a child's page is opened: it settles first, so that
     // its own start is not counted. The cache is cold all the same: a new profile every run.
     await page.goto('about:blank');
     await new Promise(r => setTimeout(r, SETTLE_MS));
-    await page.evaluateOnNewDocument(watchFirstPaint);
     await page.goto(url);
-    const firstPaint = await until('the first frame', () => page.evaluate(() => window.firstPaint), 20, 20);
     await until('the tap prompt', () => page.evaluate(() => document.body.dataset.state === 'waiting'), 20);
-    return { firstPaint, bytes, page, cdp, chromium };
+    const [firstPaint, ready] = await page.evaluate(() =>
+      ['first-contentful-paint', 'ready for the tap'].map(name => performance.getEntriesByName(name)[0].startTime));
+    return { firstPaint, ready, bytes, encoding, page, cdp, chromium };
   } catch (e) {
     await chromium.close();
     throw e;
@@ -107,19 +97,20 @@ try {
       await clickFrame(load.page, START);
       const shuffle = await motionSeconds(load.page, BOARD);
       const steps = slideSteps(before, cellsOnBoard(await frameOf(load.page)));
-      figures.push({ firstPaint: load.firstPaint, bytes: load.bytes, idle, opening, shuffle, steps });
+      figures.push({ firstPaint: load.firstPaint, ready: load.ready, bytes: load.bytes, encoding: load.encoding, idle, opening, shuffle, steps });
     } finally {
       await load.chromium.close();
     }
   }
-  const files = readdirSync(WEB).filter(f => !f.endsWith('.gz'));
-  const gzipped = files.reduce((sum, f) => sum + gzipSync(readFileSync(join(WEB, f)), { level: 9 }).length, 0);
+  // What each encoding sends: the file kept in it where there is one, else the file itself.
+  const files = readdirSync(WEB).filter(f => !/\.(gz|br)$/.test(f));
+  const sent = ending => files.reduce((sum, f) => sum + statSync(join(WEB, existsSync(join(WEB, f + ending)) ? f + ending : f)).size, 0);
   const ms = v => `${v.toFixed(0)} ms`, mb = v => `${(v / 1e6).toFixed(2)} MB`;
   for (const [i, f] of figures.entries())
-    console.log(`run ${i + 1}: first frame ${ms(f.firstPaint)}, transferred ${mb(f.bytes)}, ` +
+    console.log(`run ${i + 1}: first contentful paint ${ms(f.firstPaint)}, ready for the tap ${ms(f.ready)}, transferred ${mb(f.bytes)} (${f.encoding}), ` +
       `idle main thread busy ${(f.idle * 100).toFixed(1)} %, opening ${f.opening?.toFixed(2)} s, shuffle ${f.shuffle?.toFixed(2)} s ` +
       `(${f.steps} slide steps, ${(1000 * f.shuffle / f.steps).toFixed(2)} ms a step)`);
-  console.log(`every file gzip -9: ${mb(gzipped)} (what a server that compresses sends)`);
+  console.log(`every file of the page as the server sends it: gzip ${mb(sent('.gz'))}, brotli ${mb(sent('.br'))}`);
 } finally {
   server.stop();
 }
