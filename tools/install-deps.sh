@@ -7,9 +7,10 @@ PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libjpeg-dev libfreetype-d
  pulseaudio pulseaudio-utils python3-numpy python3-pil tesseract-ocr tesseract-ocr-eng"
 # make package also checks the package.
 [ "${1:-}" = package ] && PACKAGES="$PACKAGES dpkg-dev lintian"
-# make web builds with Debian's emscripten from Debian's library sources; its tests drive chromium.
+# make web builds with Debian's emscripten from Debian's library sources; its tests drive chromium,
+# Firefox and WebKitGTK.
 if [ "${1:-}" = web ]; then
-  PACKAGES="$PACKAGES emscripten node-acorn chromium xz-utils brotli"
+  PACKAGES="$PACKAGES emscripten node-acorn chromium xz-utils brotli firefox-esr webkit2gtk-driver"
   # A node from elsewhere brings its own npm, which Debian's npm would conflict with.
   command -v npm >/dev/null || PACKAGES="$PACKAGES nodejs npm"
   "$(dirname "$0")/add-deb-src.sh"
