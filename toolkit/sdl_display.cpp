@@ -73,7 +73,9 @@ std::string StartVideo(const std::string& appName) {
     if (!chosen && !x11 && !wayland) return "no display to open the window on (DISPLAY is not set)";
     // With no Wayland display named, only X: a probe for Wayland would print noise.
     if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    if (wayland && (!chosen || std::strstr(chosen, "wayland")) && WaylandWithoutSeat()) {
+    // SDL takes X first where both are named, unless told to take Wayland.
+    const bool waylandFirst = wayland && (chosen ? std::strstr(chosen, "wayland") != nullptr : !x11);
+    if (waylandFirst && WaylandWithoutSeat()) {
         if (!x11) return std::string("the display \"") + wayland + "\" has no pointer, keyboard or touch screen (no seat)";
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
     }
