@@ -21,7 +21,7 @@ std::string Line(const std::string& appName, const std::string& what) {
 }
 
 // Xlib calls this when the connection to the X server breaks, and would end the program
-// itself after it. Ending here, at once, leaves the window and the audio thread to the
+// itself after it; the Wayland watch below, when the compositor has gone. Ending here, at once, leaves the window and the audio thread to the
 // system: without a display there is nothing left to do.
 int DisplayGone(Display*) {
     const ssize_t written = write(STDERR_FILENO, lostLine.data(), lostLine.size());
