@@ -190,6 +190,7 @@ void TForm1::CreateComponents() {
         Image_ZA[n]->SetTag(n);
         Image_ZB[n] = image(("Image_ZB" + nn).c_str(), Panel_Z[n], 4, 4, n == 0 ? 97 : 100, 100);
         Image_ZB[n]->SetTag(n);
+        Image_ZB[n]->SetTwin(*Image_ZA[n]);
     }
 
     Panel3 = panel("Panel3", this, 482, 80, 140, 210, clMoneyGreen);

@@ -3,6 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "media/sound_system.h"
 
 namespace kw {
 
@@ -19,6 +24,23 @@ void RenderFrom(void* self, Uint8* stream, int length) {
     static_cast<AudioOutput*>(self)->Render(out);
 }
 
+// SDL tries its PulseAudio driver first, unless told which driver to take.
+bool SdlMayTryPulseAudio() {
+    const char* chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    if (!chosen || !*chosen) return true;
+    std::string drivers(chosen);
+    for (char& c : drivers) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return drivers.find("pulse") != std::string::npos;
+}
+
+// Said once: the game goes on, silently, and looks for a device again now and then.
+void TellNoSound() {
+    static bool told = false;
+    if (told) return;
+    told = true;
+    std::fputs("kwendo: no sound device; the game plays without sound until one is there.\n", stderr);
+}
+
 }  // namespace
 
 AudioOutput::AudioOutput() : AudioOutput(SystemTime()) {}
@@ -27,10 +49,7 @@ AudioOutput::AudioOutput(Clock& clock) : clock_(&clock) {}
 
 AudioOutput::AudioOutput(DeviceFormat format) : format_(format) {}
 
-AudioOutput::~AudioOutput() {
-    Close();
-    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
+AudioOutput::~AudioOutput() { Close(); }
 
 bool AudioOutput::Open() {
     if (!clock_) return true;
@@ -49,9 +68,10 @@ void AudioOutput::DevicesChanged() {
 }
 
 bool AudioOutput::OpenDevice() {
-    // Started once and kept, so that SDL reports devices as they come and go.
-    if (!audioStarted_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    audioStarted_ = true;
+    if (!StartAudio()) {
+        TellNoSound();
+        return false;
+    }
     SDL_AudioSpec wanted{};
     wanted.freq = kWantedFormat.rate;
     wanted.format = AUDIO_S16SYS;
@@ -62,15 +82,36 @@ bool AudioOutput::OpenDevice() {
     SDL_AudioSpec obtained{};
     // Any rate will do, our own conversion follows it; samples stay 16-bit stereo.
     device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0) return false;
+    if (device_ == 0) {
+        StopAudio();
+        TellNoSound();
+        return false;
+    }
     format_ = DeviceFormat{obtained.freq, obtained.channels};
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
+bool AudioOutput::StartAudio() {
+    // SDL's audio runs only while it has a device for us: its PulseAudio driver, left
+    // running on a server that has lost its last sink, ends the program at the server's
+    // next word about a sink or source.
+    if (SdlMayTryPulseAudio() && SoundServerWithoutSink()) return false;
+    QuietSoundLibrary();
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
+void AudioOutput::StopAudio() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // What SDL said about devices as it looked is stale once it watches them no more;
+    // answered, it would set the next look going at once, and so on without end.
+    SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
+}
+
 void AudioOutput::Close() {
     if (device_ == 0) return;
     SDL_CloseAudioDevice(device_);
+    StopAudio();
     device_ = 0;
     format_.reset();
     // What was cut off by the loss stays cut off; the next sound starts afresh.

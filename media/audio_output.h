@@ -58,13 +58,14 @@ public:
 
 private:
     bool OpenDevice();
+    bool StartAudio();
+    void StopAudio();
     void Close();
     void Lock();
     void Unlock();
 
     Clock* clock_ = nullptr;  // none when playing to no device
     Micros nextTry_ = 0;
-    bool audioStarted_ = false;
     std::uint32_t device_ = 0;  // SDL's device id; 0 while there is none
     std::optional<DeviceFormat> format_;
     // Touched by Render under the device lock; Play swaps a new sound in and frees the old

@@ -155,7 +155,7 @@ void TApplication::RoutePointer(const InputEvent& e) {
     if (e.kind == InputEvent::Kind::MouseUp) {
         Control* pressed = pressed_;
         pressed_ = nullptr;
-        if (pressed) pressed->MouseUp(pressed == target);
+        if (pressed) pressed->MouseUp(target && (target == pressed || target == pressed->Twin()));
         return;
     }
     if (!target) return;

@@ -97,6 +97,11 @@ void Control::Refresh() {
     Update();
 }
 
+void Control::SetTwin(Control& twin) {
+    twin_ = &twin;
+    twin.twin_ = this;
+}
+
 void Control::MouseUp(bool inside) {
     if (inside) Click();
 }

@@ -96,6 +96,12 @@ public:
     NotifyEvent OnClick;
     MouseMoveEvent OnMouseMove;
 
+    // Pairs two controls that show one thing, one above the other (a tile's two faces,
+    // swapped while the button is down): a press on either released over the other is
+    // still a click on the one pressed.
+    void SetTwin(Control& twin);
+    Control* Twin() const { return twin_; }
+
     // Pointer input routed to this control by the application.
     virtual void MouseDown() {}
     virtual void MouseUp(bool inside);
@@ -106,6 +112,7 @@ public:
 
 private:
     WinControl* parent_ = nullptr;
+    Control* twin_ = nullptr;
     Rect bounds_;
     bool visible_ = true;
     bool enabled_ = true;

@@ -3,23 +3,25 @@
 #include <SDL.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
+#include <wayland-client.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace kw {
 
 namespace {
 
-std::string lostLine;  // ready before it is needed: the X connection may break at any time
+std::string lostLine;  // ready before it is needed: the connection may break at any time
 
 std::string Line(const std::string& appName, const std::string& what) {
     return appName + ": " + what + ". " + appName + " needs a graphical desktop.\n";
 }
 
 // Xlib calls this when the connection to the X server breaks, and would end the program
-// itself after it. Ending here, at once, leaves the window and the audio thread to the
+// itself after it; the Wayland watch below, when the compositor has gone. Ending here, at once, leaves the window and the audio thread to the
 // system: without a display there is nothing left to do.
 int DisplayGone(Display*) {
     const ssize_t written = write(STDERR_FILENO, lostLine.data(), lostLine.size());
@@ -27,43 +29,84 @@ int DisplayGone(Display*) {
     _exit(1);
 }
 
+// SDL reports a broken Wayland connection as a request to quit. Whether the compositor has
+// gone or the window was closed tells a new connection to it.
+int WaylandQuit(void*, SDL_Event* e) {
+    if (e->type != SDL_QUIT) return 1;
+    if (wl_display* d = wl_display_connect(nullptr)) {
+        wl_display_disconnect(d);
+        return 1;
+    }
+    DisplayGone(nullptr);
+    return 1;
+}
+
+void NoteGlobal(void* seats, wl_registry*, uint32_t, const char* interface, uint32_t) {
+    if (std::strcmp(interface, wl_seat_interface.name) == 0) ++*static_cast<int*>(seats);
+}
+void ForgetGlobal(void*, wl_registry*, uint32_t) {}
+
+// SDL 2.26 sets up the pointer of the compositor's first seat without looking whether it
+// offers one, and so ends the program on a compositor without a seat (a headless one).
+bool WaylandWithoutSeat() {
+    wl_display* display = wl_display_connect(nullptr);
+    if (!display) return false;  // unreachable: SDL says so itself
+    static const wl_registry_listener kListener{NoteGlobal, ForgetGlobal};
+    int seats = 0;
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &kListener, &seats);
+    const bool answered = wl_display_roundtrip(display) >= 0;
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return answered && seats == 0;
+}
+
 // A request about a window that has just gone (closing the window races with the desktop's
 // last messages to it) is no reason to end the program, as Xlib's own handler would.
 int RequestRefused(Display*, XErrorEvent*) { return 0; }
 
+// Starts SDL's video; what keeps the window from opening, or nothing.
+std::string StartVideo(const std::string& appName) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (!chosen && !x11 && !wayland) return "no display to open the window on (DISPLAY is not set)";
+    // With no Wayland display named, only X: a probe for Wayland would print noise.
+    if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    // SDL takes X first where both are named, unless told to take Wayland.
+    const bool waylandFirst = wayland && (chosen ? std::strstr(chosen, "wayland") != nullptr : !x11);
+    if (waylandFirst && WaylandWithoutSeat()) {
+        if (!x11) return std::string("the display \"") + wayland + "\" has no pointer, keyboard or touch screen (no seat)";
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    }
+    if (x11) {
+        // Before SDL's video: SDL passes refused requests on to the handler it finds, and
+        // puts that one back as it closes the display, when the last refusals come in.
+        lostLine = Line(appName, std::string("the display \"") + x11 + "\" has gone away");
+        XSetIOErrorHandler(DisplayGone);
+        XSetErrorHandler(RequestRefused);
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (chosen) return std::string("cannot open a window (") + SDL_GetError() + ")";
+        if (wayland) return std::string("cannot reach the display \"") + wayland + "\" (WAYLAND_DISPLAY)";
+        return std::string("cannot reach the display \"") + x11 + "\" (DISPLAY)";
+    }
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) {
+        lostLine = Line(appName, std::string("the display \"") + wayland + "\" has gone away");
+        SDL_AddEventWatch(WaylandQuit, nullptr);
+        // A Wayland window has no framebuffer of its own: SDL draws it through a renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
+    }
+    return "";
+}
+
 }  // namespace
 
 bool StartDisplay(const char* appName) {
-    const char* x11 = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    const bool driverChosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-    std::string missing;
-    if (!driverChosen && !x11 && !wayland) {
-        missing = "no display to open the window on (DISPLAY is not set)";
-    } else {
-        // With no Wayland display named, only X: a probe for Wayland would print noise.
-        if (!wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-        if (x11) {
-            // Before SDL's video: SDL passes refused requests on to the handler it finds, and
-            // puts that one back as it closes the display, when the last refusals come in.
-            lostLine = Line(appName, std::string("the display \"") + x11 + "\" has gone away");
-            XSetIOErrorHandler(DisplayGone);
-            XSetErrorHandler(RequestRefused);
-        }
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-            if (driverChosen)
-                missing = std::string("cannot open a window (") + SDL_GetError() + ")";
-            else if (wayland)
-                missing = std::string("cannot reach the display \"") + wayland + "\" (WAYLAND_DISPLAY)";
-            else
-                missing = std::string("cannot reach the display \"") + x11 + "\" (DISPLAY)";
-        }
-    }
-    if (!missing.empty()) {
-        std::fputs(Line(appName, missing).c_str(), stderr);
-        return false;
-    }
-    return true;
+    const std::string missing = StartVideo(appName);
+    if (missing.empty()) return true;
+    std::fputs(Line(appName, missing).c_str(), stderr);
+    return false;
 }
 
 }  // namespace kw

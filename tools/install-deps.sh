@@ -2,8 +2,9 @@
 # Installs the Debian packages that building, running and testing need, if missing.
 set -e
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libjpeg-dev libfreetype-dev libsamplerate0-dev libx11-dev libxi-dev libwayland-dev
+ libpulse-dev libasound2-dev
  fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils python3
- openbox desktop-file-utils appstream groff-base
+ openbox desktop-file-utils appstream groff-base weston libdecor-0-plugin-1-cairo
  pulseaudio pulseaudio-utils python3-numpy python3-pil tesseract-ocr tesseract-ocr-eng"
 # make package also checks the package.
 [ "${1:-}" = package ] && PACKAGES="$PACKAGES dpkg-dev lintian"

@@ -1,5 +1,7 @@
 // Answers: points by speed and level, the time-out, misses and their reproaches, the end
 // of a game, and what may happen while an answer is still being acknowledged.
+#include <array>
+
 #include "game_fixture.h"
 
 using namespace kw;
@@ -264,4 +266,61 @@ TEST_F(AnswerTest, TheSumGrowsOverTheGames) {
     EXPECT_EQ(GameState.Score, 64);
     EXPECT_EQ(GameState.PointSum, 144);
     EXPECT_EQ(Form1->Label_Pointsum->Caption(), "144");
+}
+
+TEST_F(AnswerTest, ASecondClickDuringTheAcknowledgementOfAClickIsLetGoSilently) {
+    StartGame();
+    const int next = GameState.QuestionOrder[1];
+    TakeSounds();
+    // The next number's cell, clicked while the first answer's ding still sounds.
+    const Micros now = clock.Now();
+    backend.ClickAt(now + Ms(100), Centre(CellPanel(WantedCell())));
+    backend.ClickAt(now + Ms(300), Centre(CellPanel(next)));
+    RunScript();
+    EXPECT_EQ(GameState.QuestionIndex, 1);
+    EXPECT_EQ(GameState.Score, 5);
+    EXPECT_EQ(GameState.MissCount, 0);
+    EXPECT_TRUE(CellPanel(next)->Visible());
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"SOUND27", Prompt(next)}));
+}
+
+TEST_F(AnswerTest, OnTheHardLevelTheLastAnswerStillRearrangesTheBoardBeforeItClears) {
+    GameState.Level = 2;
+    StartGame();
+    while (GameState.QuestionIndex < 15) AnswerRight();
+    std::array<Point, 16> before;
+    for (int cell = 0; cell < 16; ++cell) before[cell] = {CellPanel(cell)->Left(), CellPanel(cell)->Top()};
+    Micros rearrangedAt = 0;
+    bool rearrangedFirst = false;  // when the first cell left, the board had been rearranged
+    bool cleared = false;
+    Form1->OnPaint = [&](Component*) {
+        int shown = 0;
+        bool moved = false;
+        for (int cell = 0; cell < 16; ++cell) {
+            shown += CellPanel(cell)->Visible();
+            moved |= CellPanel(cell)->Left() != before[cell].x || CellPanel(cell)->Top() != before[cell].y;
+        }
+        if (shown == 16 && moved && rearrangedAt == 0) rearrangedAt = clock.Now();
+        if (shown < 16 && !cleared) {
+            cleared = true;
+            rearrangedFirst = rearrangedAt != 0;
+        }
+    };
+    const Micros clicked = clock.Now() + Ms(100);
+    AnswerRight(100);
+    EXPECT_TRUE(cleared);
+    EXPECT_TRUE(rearrangedFirst);
+    EXPECT_GE(rearrangedAt - clicked, Ms(430 + 750));
+    EXPECT_FALSE(GameState.GameRunning);
+    for (int cell = 0; cell < 16; ++cell) EXPECT_FALSE(CellPanel(cell)->Visible()) << cell;
+}
+
+TEST_F(AnswerTest, AfterAGameOnTheEasyLevelTheClearingStillTakesItsSixteenWaits) {
+    StartGame();
+    while (GameState.QuestionIndex < 15) AnswerRight();
+    const Micros clicked = clock.Now() + Ms(100);
+    AnswerRight(100);
+    // Every cell had left with its answer; the clearing waits all the same.
+    EXPECT_GE(clock.Now() - clicked, Ms(430 + 16 * 50));
+    EXPECT_FALSE(GameState.GameRunning);
 }

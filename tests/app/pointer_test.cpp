@@ -1,5 +1,6 @@
 // The pointer over the board: the cell beneath it lights up, the frame flashes once when
 // the pointer leaves the cells, and the cursor tells the board from the window.
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -202,4 +203,79 @@ TEST_F(PointerTest, AfterAGameTheHandGoesAndTheCellsStayDark) {
     EXPECT_EQ(GameState.HoverTop, top);
     EXPECT_EQ(Flashes(), 0);
     ExpectCursor(Cursor::Arrow);
+}
+
+// A child holds the button down for a while. Meanwhile the blink hint and the hover light
+// swap which face of the cell lies on top; the click still counts, on the cell pressed.
+class HeldClickTest : public PointerTest {
+protected:
+    void Press(Point at) {
+        backend.Schedule(clock.Now(), {InputEvent::Kind::MouseDown, at});
+        RunScript();
+    }
+    void Release(Point at) {
+        backend.Schedule(clock.Now(), {InputEvent::Kind::MouseUp, at});
+        RunScript();
+    }
+    // Lets the blink hint count up to `tick`.
+    void IdleToBlinkTick(int tick) {
+        while (GameState.BlinkTicks < tick) Idle(10);
+    }
+};
+
+TEST_F(HeldClickTest, OnTheBlinkingCellTheClickCountsWhicheverFaceIsOnTop) {
+    for (bool lit : {false, true}) {
+        StartGame();
+        const int wanted = WantedCell();
+        const Point at = CentreOf(CellPanel(wanted));
+        // Not lit: pressed on the orange face just shown, released once the blink hid it.
+        // Lit by the pointer: pressed on the yellow face, released once the blink showed
+        // the orange one above it.
+        IdleToBlinkTick(lit ? 17 : 18);
+        if (lit) MoveAlong({{10, at}});
+        ASSERT_EQ(CellFace(wanted)->Visible(), !lit);
+        Press(at);
+        Idle(440);
+        ASSERT_EQ(CellFace(wanted)->Visible(), lit) << "no blink while the button was down";
+        TakeSounds();
+        Release(at);
+        EXPECT_EQ(GameState.QuestionIndex, 1) << (lit ? "lit" : "not lit");
+        EXPECT_EQ(GameState.MissCount, 0);
+        EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"SOUND27", Prompt(WantedCell())}));
+        while (GameState.GameRunning) AnswerRight();
+    }
+}
+
+TEST_F(HeldClickTest, TheHoverLightDuringThePressDoesNotLoseTheClick) {
+    GameState.Level = 1;
+    StartGame();
+    const int wanted = WantedCell();
+    const Point at = CentreOf(CellPanel(wanted));
+    Press(at);  // on the orange face: the pointer came too fast for a move over it
+    MoveAlong({{200, {at.x + 5, at.y + 5}}});
+    ASSERT_FALSE(CellFace(wanted)->Visible());
+    TakeSounds();
+    backend.Schedule(clock.Now() + Ms(250), {InputEvent::Kind::MouseUp, {at.x + 5, at.y + 5}});
+    RunScript();
+    EXPECT_EQ(GameState.QuestionIndex, 1);
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"SOUND27", Prompt(WantedCell())}));
+}
+
+TEST_F(HeldClickTest, PressedOnOneCellAndReleasedOnItsNeighbourIsNoAnswer) {
+    StartGame();
+    const int wanted = WantedCell();
+    const int wantedSlot = static_cast<int>(
+        std::find(GameState.CellArrangement.begin(), GameState.CellArrangement.end(), wanted) -
+        GameState.CellArrangement.begin());
+    const int neighbour = CellOnSlot(wantedSlot ^ 1);  // beside it in the same row
+    TakeSounds();
+    for (auto [pressed, released] : {std::pair{wanted, neighbour}, std::pair{neighbour, wanted}}) {
+        Press(CentreOf(CellPanel(pressed)));
+        MoveAlong({{200, CentreOf(CellPanel(released))}});
+        Release(CentreOf(CellPanel(released)));
+        Idle(500);
+    }
+    EXPECT_EQ(GameState.QuestionIndex, 0);
+    EXPECT_EQ(GameState.MissCount, 0);
+    EXPECT_TRUE(TakeSounds().empty());
 }

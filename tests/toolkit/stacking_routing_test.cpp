@@ -1,4 +1,5 @@
 // Which control lies on top, and which one a pointer event reaches.
+#include <utility>
 #include <vector>
 
 #include "toolkit/image.h"
@@ -134,6 +135,37 @@ TEST_F(RoutingTest, AClickNeedsPressAndReleaseOnTheSameControl) {
     backend.Schedule(0, {InputEvent::Kind::MouseUp, {110, 40}});  // released elsewhere
     Application.ProcessMessages();
     EXPECT_EQ(clicks, 1);
+}
+
+// Two faces of one cell, one above the other, swap while the button is down: the click goes
+// to the face pressed. A release over anything else is no click, twin or not.
+TEST_F(RoutingTest, APressReleasedOverTheTwinOfThePressedControlIsItsClick) {
+    auto* top = Make<Image>("Top", cell, {2, 2, 26, 26});
+    top->SetTwin(*face);
+    auto* neighbour = Make<Image>("Neighbour", board, {50, 70, 26, 26});
+    std::vector<std::string> clicked;
+    for (Image* i : {face, top, neighbour}) i->OnClick = [&](Component* s) { clicked.push_back(s->Name()); };
+    Application.ShowMainForm();
+    struct Case {
+        Image* shownAtPress;
+        Point releasedAt;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {top, {25, 25}, {"Top"}},    // the top face hidden while held
+        {face, {25, 25}, {"Face"}},  // the top face shown again while held
+        {top, {60, 80}, {}},         // released over another control
+        {face, {60, 80}, {}},
+    };
+    for (const Case& c : cases) {
+        top->SetVisible(c.shownAtPress == top);
+        backend.Schedule(0, {InputEvent::Kind::MouseDown, {25, 25}});
+        Application.ProcessMessages();
+        top->SetVisible(c.shownAtPress != top);
+        backend.Schedule(0, {InputEvent::Kind::MouseUp, c.releasedAt});
+        Application.ProcessMessages();
+        EXPECT_EQ(std::exchange(clicked, {}), c.expected) << c.shownAtPress->Name();
+    }
+    EXPECT_EQ(face->Twin(), top);
 }
 
 class GroupTest : public ToolkitTest {

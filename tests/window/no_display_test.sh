@@ -6,28 +6,6 @@ GAME="$1"
 . "$(dirname "$0")/xvfb.sh"
 unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 
-# The game, whose one line of standard error the test reads; it may never get a window.
-start_bare_game() {
-    "$GAME" >/dev/null 2>"$WORK/err" &
-    GAME_PID=$!
-}
-
-# expect_end WORD...: the game ends within two seconds, with a status that is neither 0
-# nor a signal's, and has said one line that holds every WORD.
-expect_end() {
-    for i in $(seq 40); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$GAME_PID" 2>/dev/null && fail "still running after 2 s: $(cat "$WORK/err")"
-    status=0
-    wait "$GAME_PID" || status=$?
-    GAME_PID=""
-    [ "$status" -ne 0 ] && [ "$status" -lt 128 ] || fail "exit status $status: $(cat "$WORK/err")"
-    [ "$(wc -l <"$WORK/err")" -eq 1 ] || fail "not one line: $(cat "$WORK/err")"
-    for word in "$@"; do
-        grep -qF -- "$word" "$WORK/err" || fail "no \"$word\" in: $(cat "$WORK/err")"
-    done
-    echo "ok: $(cat "$WORK/err")"
-}
-
 # No display named, as on a text console or over ssh without X forwarding.
 unset DISPLAY
 start_bare_game

@@ -3,7 +3,8 @@
 # start, the game plays into SDL's disk driver instead, and the test says so. Recordings
 # are raw: signed 16-bit little-endian, stereo, 44100 Hz.
 #
-#   start_sound DIR       the server, its runtime folder in DIR; SOUND_VIA tells which way
+#   start_sound DIR [without-sink]  the server, its runtime folder in DIR; SOUND_VIA tells
+#                         which way. Without a sink it has nowhere to play until plug_sink
 #   start_recording FILE [LATENCY_MS]  returns once it records; call it before the game
 #                         starts (the disk driver writes from the game's first sound on).
 #                         A short latency for short listens: the server's usual one holds
@@ -27,7 +28,7 @@ start_sound() {
         kill -0 "$PULSE_PID" 2>/dev/null || break
         sleep 0.1
     done
-    if pactl info >/dev/null 2>&1 && plug_sink; then
+    if pactl info >/dev/null 2>&1 && { [ "${2:-}" = without-sink ] || plug_sink; }; then
         SOUND_VIA=pulseaudio
         export SDL_AUDIODRIVER=pulseaudio
     else

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The game and its sound device: when the device fails to open, when it goes away while a
-# sound plays, and when there is no sound server at all, the game goes on in silence, and
-# its sounds are heard again as soon as the device is back. A PulseAudio server of the
+# sound plays, when there is no sound server at all and when the server has no sink, the
+# game goes on in silence, says so in one line at most, and its sounds are heard again as
+# soon as the device is back. A PulseAudio server of the
 # test's own; what the game plays is recorded from the device's monitor.
 set -eu
 GAME="$1"
@@ -19,6 +20,11 @@ START="556 504"
 click() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; }
 
 still_running() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game has ended: $(cat "$WORK/game.log")"; }
+
+# Whatever the sound library thinks of a missing device, the game says one line about it.
+said_at_most_one_line() {
+    [ "$(wc -l <"$WORK/game.log")" -le 1 ] || fail "the game said more than one line: $(cat "$WORK/game.log")"
+}
 
 # expect_heard FILE WHAT: the recording holds more than silence.
 expect_heard() {
@@ -42,6 +48,7 @@ start_game "$GAME"
 click $LEVEL_EASY
 sleep 0.5
 still_running
+said_at_most_one_line
 close_game
 export SDL_AUDIODRIVER=pulseaudio
 
@@ -56,11 +63,23 @@ click $LEVEL_EASY
 sleep 0.5
 still_running
 plug_sink
+sleep 1  # a missing device is looked for once a second
 click_and_listen $LEVEL_EASY "$WORK/back.raw" "a click once the device is back"
 close_game
 
-# No sound server at all when the game starts; it comes later, at the same place.
+# No sound server at all, the game choosing its sound driver itself as on a desktop: the
+# sound library looks for a card too, and keeps quiet about finding none.
 stop_sound
+unset SDL_AUDIODRIVER
+start_game "$GAME"
+click $LEVEL_EASY
+sleep 0.5
+still_running
+said_at_most_one_line
+close_game
+
+# No sound server when the game starts; it comes later, at the same place.
+export SDL_AUDIODRIVER=pulseaudio
 start_game "$GAME"
 click $LEVEL_EASY
 sleep 0.5
@@ -68,5 +87,19 @@ still_running
 start_sound "$WORK/sound"
 sleep 1  # a missing device is looked for once a second
 click_and_listen $LEVEL_EASY "$WORK/server.raw" "a click once the server has come"
+close_game
+
+# A server with no sink at all, as on a machine without a sound card; a sink comes later.
+stop_sound
+start_sound "$WORK/sound" without-sink
+unset SDL_AUDIODRIVER
+start_game "$GAME"
+click $LEVEL_EASY
+sleep 0.5
+still_running
+said_at_most_one_line
+plug_sink
+sleep 1
+click_and_listen $LEVEL_EASY "$WORK/sink.raw" "a click once the sink has come"
 close_game
 echo "sound device ok"

@@ -8,7 +8,7 @@ CAPTION="Fimbo findet Zahlen mit Kwendo"
 WINDOW_COLOUR="192,220,192"
 
 cleanup() {
-    for pid in "${GAME_PID:-}" "${WM_PID:-}" "${XVFB_PID:-}"; do
+    for pid in "${GAME_PID:-}" "${WM_PID:-}" "${WESTON_PID:-}" "${XVFB_PID:-}"; do
         [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
     done
     rm -rf "$WORK"
@@ -147,4 +147,26 @@ wait_for_end() {
     wait "$GAME_PID" || status=$?
     GAME_PID=""
     [ "$status" = 0 ] || fail "exit status $status: $(cat "$WORK/game.log")"
+}
+
+# The game, whose one line of standard error the test reads; it may never get a window.
+start_bare_game() {
+    "$GAME" >/dev/null 2>"$WORK/err" &
+    GAME_PID=$!
+}
+
+# expect_end WORD...: the game ends within two seconds, with a status that is neither 0
+# nor a signal's, and has said one line that holds every WORD.
+expect_end() {
+    for i in $(seq 40); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.05; done
+    kill -0 "$GAME_PID" 2>/dev/null && fail "still running after 2 s: $(cat "$WORK/err")"
+    status=0
+    wait "$GAME_PID" || status=$?
+    GAME_PID=""
+    [ "$status" -ne 0 ] && [ "$status" -lt 128 ] || fail "exit status $status: $(cat "$WORK/err")"
+    [ "$(wc -l <"$WORK/err")" -eq 1 ] || fail "not one line: $(cat "$WORK/err")"
+    for word in "$@"; do
+        grep -qF -- "$word" "$WORK/err" || fail "no \"$word\" in: $(cat "$WORK/err")"
+    done
+    echo "ok: $(cat "$WORK/err")"
 }
