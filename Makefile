@@ -6,10 +6,11 @@
 # make screenshot: desktop/screenshot.png, a game in progress, for the README and the metainfo.
 # make web: the game as a web page in build/web; make serve: that page on 127.0.0.1:8632.
 # make test-web: only that page's tests, in headless chromium; make bench-web: its figures.
+# make monkey: a careless hand at the game for MONKEY_HOURS of virtual time (MONKEY_SEED to repeat one).
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release build-test install package screenshot web serve test-web bench-web
+.PHONY: run test bench deps release build-test install package screenshot web serve test-web bench-web monkey
 
 run: deps release
 	./build/release/kwendo
@@ -32,6 +33,12 @@ package: deps release
 
 screenshot: deps release
 	./tools/make_screenshot.sh build/release/kwendo desktop/screenshot.png
+
+MONKEY_HOURS ?= 1
+MONKEY_QUITS ?= 100
+monkey: deps build-test
+	SDL_AUDIODRIVER=dummy ./build/test/kwendo_monkey --hours $(MONKEY_HOURS) --quits $(MONKEY_QUITS) \
+	  $(if $(MONKEY_SEED),--seed $(MONKEY_SEED))
 
 deps:
 	./tools/install-deps.sh
