@@ -20,10 +20,11 @@
 namespace {
 
 constexpr kw::Micros kSecond = 1'000'000;
-// However the handlers nest, no more than this many run inside one another: the opening,
-// Start, a level button's sweep, "Fertig", a wrong answer and the time-out inside it, the
-// end of a game and the Start inside it, each at most once, and the frame's flashes for the
-// moves of its 100 ms, with the ticks and the presses that return at once among them.
+// Handlers that wait run inside one another, but each of them at most once: the opening,
+// Start, a level button's sweep, "Fertig", an answer and a time-out inside it, the end of a
+// game and a Start inside that, each kept out of itself by its flag. Only the frame's flash
+// runs inside itself, once for each move onto the frame in its 100 ms, and so on top of each
+// of the others. Sixteen is more than a hand at 50 events a second reached in hours of play.
 constexpr int kNestingBound = 16;
 // A program ends within this after it was told to, whatever ran meanwhile.
 constexpr kw::Micros kQuitEndsWithin = 60 * kSecond;
