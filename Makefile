@@ -6,10 +6,12 @@
 # make screenshot: desktop/screenshot.png, a game in progress, for the README and the metainfo.
 # make web: the game as a web page in build/web; make serve: that page on 127.0.0.1:8632.
 # make test-web: only that page's tests, in headless chromium; make bench-web: its figures.
+# make monkey: a careless hand at the game for MONKEY_HOURS of virtual time (MONKEY_SEED to repeat one).
+# make fuzz: each reader of the built-in files under libFuzzer for FUZZ_SECONDS.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release build-test install package screenshot web serve test-web bench-web
+.PHONY: run test bench deps release build-test install package screenshot web serve test-web bench-web monkey fuzz
 
 run: deps release
 	./build/release/kwendo
@@ -32,6 +34,19 @@ package: deps release
 
 screenshot: deps release
 	./tools/make_screenshot.sh build/release/kwendo desktop/screenshot.png
+
+MONKEY_HOURS ?= 1
+MONKEY_QUITS ?= 100
+monkey: deps build-test
+	SDL_AUDIODRIVER=dummy ./build/test/kwendo_monkey --hours $(MONKEY_HOURS) --quits $(MONKEY_QUITS) \
+	  $(if $(MONKEY_SEED),--seed $(MONKEY_SEED))
+
+FUZZ_SECONDS ?= 60
+fuzz:
+	./tools/install-deps.sh fuzz
+	cmake -S fuzz -B build/fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14
+	cmake --build build/fuzz -j $(JOBS)
+	fuzz/run.sh build/fuzz $(FUZZ_SECONDS)
 
 deps:
 	./tools/install-deps.sh

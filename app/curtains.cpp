@@ -74,6 +74,8 @@ void TForm1::SpeedButton_BeendenClick(kw::Component*) {
         PumpEvents();
     }
     while (GameState.ClockSeconds < kFarewellSeconds) {
+        // A game that ends during the farewell stops the clock; it counts on all the same.
+        Timer1->SetEnabled(true);
         PumpEvents();
         if (GameState.ClockSeconds < kFarewellSeconds) kw::Application.WaitMessage();
     }

@@ -30,6 +30,8 @@ struct TGameState {
     bool EvaluationBusy;
     std::int32_t HoverLeft;
     std::int32_t HoverTop;
+    bool LevelSweepRunning;  // a level button sweeps the progress bar
+    bool LevelSweepAgain;    // and was pressed again meanwhile
 };
 
 // Zero-filled at program start.

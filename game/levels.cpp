@@ -30,10 +30,23 @@ kw::Image* Picture(int number) {
 void TForm1::SpeedButton_leichtClick(kw::Component* Sender) {
     PlayResourceSound("SOUND16");
     GameState.Level = static_cast<std::uint16_t>(Sender->Tag());
-    if (GameState.Level == 0)
+    if (GameState.Level == 0) {
         ProgressBar1->SetVisible(false);
-    else
+        return;
+    }
+    // A press during the sweep of an earlier one has the bar sweep once more after it,
+    // rather than a sweep inside the sweep: a hand that keeps pressing never piles up
+    // handlers inside one another.
+    if (GameState.LevelSweepRunning) {
+        GameState.LevelSweepAgain = true;
+        return;
+    }
+    GameState.LevelSweepRunning = true;
+    do {
+        GameState.LevelSweepAgain = false;
         SweepProgressBar();
+    } while (GameState.LevelSweepAgain && GameState.Level != 0);
+    GameState.LevelSweepRunning = false;
     // A running game goes on; every later step of it reads the new level.
 }
 

@@ -8,6 +8,8 @@ PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libjpeg-dev libfreetype-d
  pulseaudio pulseaudio-utils python3-numpy python3-pil tesseract-ocr tesseract-ocr-eng"
 # make package also checks the package.
 [ "${1:-}" = package ] && PACKAGES="$PACKAGES dpkg-dev lintian"
+# make fuzz builds the fuzz targets with Debian's clang and its libFuzzer.
+[ "${1:-}" = fuzz ] && PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev"
 # make web builds with Debian's emscripten from Debian's library sources; its tests drive chromium,
 # Firefox and WebKitGTK.
 if [ "${1:-}" = web ]; then

@@ -249,3 +249,19 @@ TEST_F(CurtainsTest, QuitDuringTheAnswerPauseEndsTheProgramAfterTheAnswerIsDone)
     EXPECT_EQ(GameState.QuestionIndex, 1);
     EXPECT_FALSE(CellPanel(wanted)->Visible());
 }
+
+TEST_F(CurtainsTest, AGameThatEndsDuringTheFarewellStillLetsTheProgramEnd) {
+    ChooseLevel(1);  // the found cells stay where the last one can be clicked
+    StartGame();
+    while (GameState.QuestionIndex < 15) AnswerRight();
+    const Micros clickMs = clock.Now() / 1000 + 500;
+    ClickQuitAt(clickMs);
+    // The last answer while the curtains close; the end of the game stops the clock that
+    // counts the farewell.
+    backend.ClickAt(Ms(clickMs + 300), Centre(CellPanel(WantedCell())));
+    RunUntilTheProgramEnds();
+    EXPECT_EQ(GameState.QuestionIndex, 16);
+    EXPECT_FALSE(GameState.GameRunning);
+    EXPECT_EQ(CurtainsNow(), (Curtains{kUpperClosed, kLowerClosed}));
+    EXPECT_LE(clock.Now(), Ms(clickMs + 2 * kFarewellMs));
+}

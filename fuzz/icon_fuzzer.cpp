@@ -1,0 +1,11 @@
+// Icon files: a picture of an allowed size with every pixel opaque, or nothing.
+#include <cstddef>
+#include <cstdint>
+
+#include "checks.h"
+#include "media/icon.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (const auto picture = kw::ReadIcon({data, size})) CheckPicture(*picture);
+    return 0;
+}
