@@ -1,10 +1,13 @@
 #!/usr/bin/python3
-"""Makes the game's recordings: assets/sounds/SOUND0.wav ... SOUND27.wav (there is no SOUND24).
+"""Makes the game's recordings: assets/sounds/SOUND0.wav ... SOUND27.wav (there is no SOUND24),
+and the spoken ones again in each other language, in assets/sounds/<language>/.
 
-Speech comes from espeak-ng (German, a bright and slow voice for small children), effects
-from sox. sox delivers raw samples; this script writes the RIFF WAVE images around them
-itself, so that every file has exactly the chunk layout and data length the game expects.
-Everything is seeded (sox -R), so rerunning the script reproduces the same bytes.
+Speech comes from SVOX Pico (pico2wave, Debian's libttspico-utils), a little slower and
+higher than its own voice, for small children; the effects from sox. sox delivers raw
+samples; this script writes the RIFF WAVE images around them itself, so that every file has
+exactly the chunk layout and data length the game expects, in every language. Pico says the
+same text the same way every time, and sox is seeded (sox -R), so rerunning the script
+reproduces the same bytes.
 
 Run from anywhere: /usr/bin/python3 tools/make_sounds.py
 """
@@ -162,6 +165,7 @@ ITALIAN = {
 
 # German is the game's own language: its files lie in assets/sounds/ itself, beside the
 # effects; every other language has the spoken sounds alone, in a folder of its own.
+# The French voice speaks much faster by itself than the others, so it is slowed more.
 LANGUAGES = [
     ("de", Voice("de-DE", speed=90, pitch=110), GERMAN),
     ("en", Voice("en-GB", speed=90, pitch=110), ENGLISH),
