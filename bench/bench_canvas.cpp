@@ -1,11 +1,13 @@
 // The canvas primitives at the scale of the game window: a whole-window repaint of a
-// scene built like the board before a game, and the repaint of one cell.
+// scene built like the board before a game, and the repaint of one cell; and the frame
+// smoothly scaled onto a full screen that no whole factor fills, whole and one cell.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "toolkit/canvas.h"
+#include "toolkit/smooth_scale.h"
 
 namespace kw {
 namespace {
@@ -196,6 +198,37 @@ void BM_Label(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Label)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+// The screen's height as an argument: 768 (1366 x 768) or 1080 (1920 x 1080).
+void BM_SmoothFullScreen(benchmark::State& state) {
+    const Scene scene;
+    Canvas canvas(kWindowW, kWindowH);
+    PaintWindow(canvas, scene);
+    const Viewport view{static_cast<int>(state.range(0)), {0, 0}, kWindowH};
+    const Rect shown = view.ToWindow({0, 0, kWindowW, kWindowH});
+    Bitmap out;
+    for (auto _ : state) {
+        DrawSmooth(canvas, view, shown, out);
+        benchmark::DoNotOptimize(out.pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SmoothFullScreen)->Arg(768)->Arg(1080)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+
+void BM_SmoothCell(benchmark::State& state) {
+    const Scene scene;
+    Canvas canvas(kWindowW, kWindowH);
+    PaintWindow(canvas, scene);
+    const Viewport view{static_cast<int>(state.range(0)), {0, 0}, kWindowH};
+    const Rect cell = view.ToWindow({135, 196, 108, 108});  // one cell and the pixels round it
+    Bitmap out;
+    for (auto _ : state) {
+        DrawSmooth(canvas, view, cell, out);
+        benchmark::DoNotOptimize(out.pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_SmoothCell)->Arg(768)->Arg(1080)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 }  // namespace kw

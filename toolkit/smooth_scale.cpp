@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 namespace kw {
 
@@ -38,16 +39,20 @@ void DrawSmooth(const Canvas& frame, const Viewport& view, const Rect& part, Bit
     out.width = part.w;
     out.height = part.h;
     out.pixels.resize(static_cast<std::size_t>(part.w) * part.h);
+    if (part.Empty()) return;
     std::vector<Sample> columns(part.w);
     for (int x = 0; x < part.w; ++x) columns[x] = SampleAt(part.x + x, view.origin.x, view, frame.Width());
+    // Each row first mixes the two frame rows it lies between, over the columns it reads,
+    // then the columns: fewer mixes than four pixels for each.
+    const int first = columns.front().before;
+    std::vector<Pixel> between(columns.back().after - first + 1);
     Pixel* to = out.pixels.data();
     for (int y = 0; y < part.h; ++y) {
         const Sample row = SampleAt(part.y + y, view.origin.y, view, frame.Height());
-        const Pixel* above = frame.Pixels() + static_cast<std::size_t>(row.before) * frame.Width();
-        const Pixel* below = frame.Pixels() + static_cast<std::size_t>(row.after) * frame.Width();
-        for (const Sample& c : columns)
-            *to++ = Mix(Mix(above[c.before], above[c.after], c.weight), Mix(below[c.before], below[c.after], c.weight),
-                        row.weight);
+        const Pixel* above = frame.Pixels() + static_cast<std::size_t>(row.before) * frame.Width() + first;
+        const Pixel* below = frame.Pixels() + static_cast<std::size_t>(row.after) * frame.Width() + first;
+        for (std::size_t x = 0; x < between.size(); ++x) between[x] = Mix(above[x], below[x], row.weight);
+        for (const Sample& c : columns) *to++ = Mix(between[c.before - first], between[c.after - first], c.weight);
     }
 }
 
