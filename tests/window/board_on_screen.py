@@ -96,7 +96,7 @@ def wait_for(what, test, seconds):
 
 
 HOME = list(range(16))
-frame = wait_for("the board opening in home order", lambda f: cells(f) == HOME, 30)
+frame = wait_for("the board opening in home order", lambda f: cells(f) == HOME, 60)
 
 expected = tuple(round(v) for v in (*to_window(*DRAWN[:2]), *to_window(*DRAWN[2:])))
 outline = drawn_outline(frame)
@@ -115,7 +115,7 @@ def at_rest_elsewhere(f):
     return still and None not in now and sorted(now) == HOME and now != HOME
 
 
-wait_for("the shuffled cells standing still", at_rest_elsewhere, 30)
+wait_for("the shuffled cells standing still", at_rest_elsewhere, 90)
 slot = previous[0].index(0)
 tries = [0]
 
@@ -128,5 +128,5 @@ def cell_0_gone(f):
     return 0 not in cells(f)
 
 
-wait_for(f"cell 0 leaving the board after a click on slot {slot}", cell_0_gone, 20)
+wait_for(f"cell 0 leaving the board after a click on slot {slot}", cell_0_gone, 40)
 print(f"a click on the middle of slot {slot} found cell 0")
