@@ -3,11 +3,12 @@
 
 Usage: board_on_screen.py WINDOW PICTURES X Y WIDTH HEIGHT
 
-The X window WINDOW ("root": the whole screen) should show the game's 632 x 566 frame at X, Y, WIDTH x HEIGHT of its
-pixels, crisp or smoothly scaled. Checks that the frame stands there (the outline of what is
-drawn on the window colour, to a pixel), that the opened board shows every cell at home,
-then presses Start and, once the shuffled cells stand still, clicks the middle of cell 0,
-which the easy level asks for first: it must leave the board.
+The X window WINDOW ("root": the whole screen) should show the game's 632 x 566 frame at
+X, Y, WIDTH x HEIGHT of its pixels, crisp or smoothly scaled. Checks that the frame stands
+there (the outline of what is drawn on the window colour, to a pixel), that the opened
+board shows every cell at home, then presses Start and, once the shuffled cells stand
+still, clicks the middle of cell 0, which the easy level asks for first: it must leave the
+board.
 """
 import os
 import subprocess
@@ -22,7 +23,8 @@ WINDOW, PICTURES = sys.argv[1:3]
 X, Y, WIDTH, HEIGHT = (int(a) for a in sys.argv[3:7])
 FRAME = (632, 566)
 WINDOW_COLOUR = (192, 220, 192)
-SHOT = os.path.join(tempfile.mkdtemp(), "shot.png")
+WORK = tempfile.TemporaryDirectory()
+SHOT = os.path.join(WORK.name, "shot.png")
 
 # In frame pixels: a cell's face on slot s and the middle of its tile, and Start.
 FACE_AT = [(32 + 108 * (s % 4), 93 + 108 * (s // 4)) for s in range(16)]
@@ -96,37 +98,37 @@ def wait_for(what, test, seconds):
 
 
 HOME = list(range(16))
-frame = wait_for("the board opening in home order", lambda f: cells(f) == HOME, 60)
-
-expected = tuple(round(v) for v in (*to_window(*DRAWN[:2]), *to_window(*DRAWN[2:])))
-outline = drawn_outline(frame)
-print(f"board {WIDTH}x{HEIGHT} at {X},{Y}: drawn from {outline[:2]} to {outline[2:]}")
-if any(abs(a - b) > 1 for a, b in zip(outline, expected)):
-    fail(f"the drawing spans {outline}, not {expected}", frame)
-
-click(START)
-previous = [None]
 
 
-def at_rest_elsewhere(f):
-    now = cells(f)
-    still = now == previous[0]
-    previous[0] = now
-    return still and None not in now and sorted(now) == HOME and now != HOME
+def main():
+    frame = wait_for("the board opening in home order", lambda f: cells(f) == HOME, 60)
+    expected = tuple(round(v) for v in (*to_window(*DRAWN[:2]), *to_window(*DRAWN[2:])))
+    outline = drawn_outline(frame)
+    print(f"board {WIDTH}x{HEIGHT} at {X},{Y}: drawn from {outline[:2]} to {outline[2:]}")
+    if any(abs(a - b) > 1 for a, b in zip(outline, expected)):
+        fail(f"the drawing spans {outline}, not {expected}", frame)
+
+    click(START)
+    seen = [None]
+
+    def at_rest_elsewhere(f):
+        now, before = cells(f), seen[0]
+        seen[0] = now
+        return now == before and None not in now and sorted(now) == HOME and now != HOME
+
+    wait_for("the shuffled cells standing still", at_rest_elsewhere, 90)
+    slot = seen[0].index(0)
+    tries = [0]
+
+    def cell_0_gone(f):
+        # Again now and then: a click before the first question is asked counts for nothing.
+        if tries[0] % 8 == 0:
+            click(MIDDLE_AT[slot])
+        tries[0] += 1
+        return 0 not in cells(f)
+
+    wait_for(f"cell 0 leaving the board after a click on slot {slot}", cell_0_gone, 40)
+    print(f"a click on the middle of slot {slot} found cell 0")
 
 
-wait_for("the shuffled cells standing still", at_rest_elsewhere, 90)
-slot = previous[0].index(0)
-tries = [0]
-
-
-def cell_0_gone(f):
-    # Again now and then: a click before the first question is asked counts for nothing.
-    if tries[0] % 8 == 0:
-        click(MIDDLE_AT[slot])
-    tries[0] += 1
-    return 0 not in cells(f)
-
-
-wait_for(f"cell 0 leaving the board after a click on slot {slot}", cell_0_gone, 40)
-print(f"a click on the middle of slot {slot} found cell 0")
+main()
