@@ -199,13 +199,14 @@ void BM_Label(benchmark::State& state) {
 }
 BENCHMARK(BM_Label)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
-// The screen's height as an argument: 768 (1366 x 768) or 1080 (1920 x 1080).
-void BM_SmoothFullScreen(benchmark::State& state) {
+// A part of the frame, smoothly scaled onto a screen whose height is the argument: 768
+// (1366 x 768) or 1080 (1920 x 1080).
+void BM_Smooth(benchmark::State& state, Rect part) {
     const Scene scene;
     Canvas canvas(kWindowW, kWindowH);
     PaintWindow(canvas, scene);
     const Viewport view{static_cast<int>(state.range(0)), {0, 0}, kWindowH};
-    const Rect shown = view.ToWindow({0, 0, kWindowW, kWindowH});
+    const Rect shown = view.ToWindow(part);
     Bitmap out;
     for (auto _ : state) {
         DrawSmooth(canvas, view, shown, out);
@@ -213,22 +214,11 @@ void BM_SmoothFullScreen(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_SmoothFullScreen)->Arg(768)->Arg(1080)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
-
-void BM_SmoothCell(benchmark::State& state) {
-    const Scene scene;
-    Canvas canvas(kWindowW, kWindowH);
-    PaintWindow(canvas, scene);
-    const Viewport view{static_cast<int>(state.range(0)), {0, 0}, kWindowH};
-    const Rect cell = view.ToWindow({135, 196, 108, 108});  // one cell and the pixels round it
-    Bitmap out;
-    for (auto _ : state) {
-        DrawSmooth(canvas, view, cell, out);
-        benchmark::DoNotOptimize(out.pixels.data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_SmoothCell)->Arg(768)->Arg(1080)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+BENCHMARK_CAPTURE(BM_Smooth, full_screen, Rect{0, 0, kWindowW, kWindowH})
+    ->Arg(768)->Arg(1080)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+// One cell and the pixels round it, as a slide step shows them.
+BENCHMARK_CAPTURE(BM_Smooth, one_cell, Rect{135, 196, 108, 108})
+    ->Arg(768)->Arg(1080)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 }  // namespace kw
