@@ -16,13 +16,19 @@ const char kUsage[] =
     "\n"
     "  -s, --scale=N     show the window N times as large, N a whole number from 1 to 4\n"
     "                    (without it: as large as the desktop's scale asks)\n"
-    "  -f, --fullscreen  fill the screen, the board as large as it fits whole\n"
-    "                    (with --scale: at most N times)\n"
+    "  -f, --fullscreen  fill the screen with the board, crisp or smoothly scaled\n"
+    "                    (with --scale: crisp, at most N times)\n"
     "  -l, --language=L  speak and write language L: de, en, fr, es or it\n"
     "                    (without it: the locale's, from LANGUAGE, LC_ALL,\n"
     "                    LC_MESSAGES or LANG; else German)\n"
     "  -h, --help        show this help and end\n"
-    "  -V, --version     show the version and end\n";
+    "  -V, --version     show the version and the licence and end\n";
+
+const char kLicence[] =
+    "Copyright (C) 2010-2026 the Kwendo project\n"
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 const option kOptions[] = {
     {"scale", required_argument, nullptr, 's'},
@@ -99,7 +105,7 @@ int AnswerCommandLine(const CommandLine& command, std::ostream& out, std::ostrea
             out << kUsage;
             return 0;
         case CommandLine::Action::Version:
-            out << "kwendo " KWENDO_VERSION "\n";
+            out << "kwendo " KWENDO_VERSION "\n" << kLicence;
             return 0;
         case CommandLine::Action::Refuse:
             err << "kwendo: " << command.complaint << "\n" << kUsage;

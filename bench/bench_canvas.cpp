@@ -1,11 +1,13 @@
 // The canvas primitives at the scale of the game window: a whole-window repaint of a
-// scene built like the board before a game, and the repaint of one cell.
+// scene built like the board before a game, and the repaint of one cell; and the frame
+// smoothly scaled onto a full screen that no whole factor fills, whole and one cell.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "toolkit/canvas.h"
+#include "toolkit/smooth_scale.h"
 
 namespace kw {
 namespace {
@@ -196,6 +198,27 @@ void BM_Label(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Label)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
+
+// A part of the frame, smoothly scaled onto a screen whose height is the argument: 768
+// (1366 x 768) or 1080 (1920 x 1080).
+void BM_Smooth(benchmark::State& state, Rect part) {
+    const Scene scene;
+    Canvas canvas(kWindowW, kWindowH);
+    PaintWindow(canvas, scene);
+    const Viewport view{static_cast<int>(state.range(0)), {0, 0}, kWindowH};
+    const Rect shown = view.ToWindow(part);
+    Bitmap out;
+    for (auto _ : state) {
+        DrawSmooth(canvas, view, shown, out);
+        benchmark::DoNotOptimize(out.pixels.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK_CAPTURE(BM_Smooth, full_screen, Rect{0, 0, kWindowW, kWindowH})
+    ->Arg(768)->Arg(1080)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Fastest);
+// One cell and the pixels round it, as a slide step shows them.
+BENCHMARK_CAPTURE(BM_Smooth, one_cell, Rect{135, 196, 108, 108})
+    ->Arg(768)->Arg(1080)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", Fastest);
 
 }  // namespace
 }  // namespace kw

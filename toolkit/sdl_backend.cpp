@@ -5,9 +5,20 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "toolkit/sdl_desktop.h"
 #include "toolkit/sdl_display.h"
+#include "toolkit/smooth_scale.h"
 
 namespace kw {
+
+namespace {
+
+SDL_Surface* Wrap(const Pixel* pixels, int width, int height) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels), width, height, 32, width * 4,
+                                              SDL_PIXELFORMAT_ARGB8888);
+}
+
+}  // namespace
 
 SdlBackend::SdlBackend(Clock& clock, const char* appName) : clock_(clock) {
     SDL_SetHint(SDL_HINT_APP_NAME, appName);
@@ -35,15 +46,18 @@ void SdlBackend::SetFit(int scale, bool fullScreen) {
     fullScreen_ = fullScreen;
 }
 
-// The desktop's scale, as long as the window still fits the screen at it.
+// The desktop's scale, as long as the window still fits the screen's usable area at it.
 int SdlBackend::DesktopScaleThatFits(int width, int height) const {
-    const int display = SDL_GetWindowDisplayIndex(window_);
-    float dpi = 0.0f;
-    if (SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) != 0) dpi = 0.0f;
-    const int scale = DesktopScale(dpi, pixelsPerPoint_);
+    const int scale = DesktopScale(AskDesktopScale(window_, pixelsPerPoint_));
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) return scale;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0) return scale;
     return FitFrame(width, height, usable.w * pixelsPerPoint_, usable.h * pixelsPerPoint_, scale).scale;
+}
+
+// Full screen at the desktop's wish fills it; a chosen factor is the most it takes.
+Viewport SdlBackend::Fit(int frameWidth, int frameHeight, int windowWidth, int windowHeight) const {
+    if (fullScreen_ && !chosenScale_) return FillScreen(frameWidth, frameHeight, windowWidth, windowHeight);
+    return FitFrame(frameWidth, frameHeight, windowWidth, windowHeight, cap_);
 }
 
 void SdlBackend::OpenWindow(const std::string& caption, int width, int height, const Bitmap* icon) {
@@ -52,11 +66,13 @@ void SdlBackend::OpenWindow(const std::string& caption, int width, int height, c
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return;
     // A desktop that counts windows in points gives this one more pixels than its size.
-    int pixelWidth = width, pixelHeight = height;
+    int pointWidth = width, pixelWidth = width, pixelHeight = height;
+    SDL_GetWindowSize(window_, &pointWidth, nullptr);
     SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
-    pixelsPerPoint_ = std::max(1, pixelWidth / width);
+    pixelsPerPoint_ = std::max(1, pixelWidth / std::max(1, pointWidth));
     if (fullScreen_) {
-        cap_ = chosenScale_ ? chosenScale_ : kMaxScale;
+        cap_ = chosenScale_;
+        CoverScreenWithoutWindowManager(window_);
     } else {
         cap_ = chosenScale_ ? chosenScale_ : DesktopScaleThatFits(width, height);
         const int points = pixelsPerPoint_;
@@ -64,11 +80,9 @@ void SdlBackend::OpenWindow(const std::string& caption, int width, int height, c
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
     }
-    view_ = FitFrame(width, height, pixelWidth, pixelHeight, cap_);
+    view_ = Fit(width, height, pixelWidth, pixelHeight);
     if (icon && !icon->Empty()) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(icon->pixels.data()), icon->width,
-                                                            icon->height, 32, icon->width * 4,
-                                                            SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* s = Wrap(icon->pixels.data(), icon->width, icon->height);
         if (s) {
             SDL_SetWindowIcon(window_, s);
             SDL_FreeSurface(s);
@@ -148,8 +162,8 @@ bool SdlBackend::WaitInput(std::optional<Micros> deadline) {
 }
 
 // Straight into the window's own surface: no renderer, so no graphics driver to start.
-// Scaled blits between 32-bit surfaces are nearest neighbour: every frame pixel becomes
-// a clean square of whole window pixels.
+// Scaled blits between 32-bit surfaces are nearest neighbour: at a whole factor every frame
+// pixel becomes a clean square of window pixels.
 void SdlBackend::Present(const Canvas& frame, const Rect& changed) {
     if (!window_) return;
     SDL_Surface* screen = SDL_GetWindowSurface(window_);
@@ -162,18 +176,31 @@ void SdlBackend::Present(const Canvas& frame, const Rect& changed) {
         surface_ = screen;
         surfaceWidth_ = screen->w;
         surfaceHeight_ = screen->h;
-        view_ = FitFrame(frame.Width(), frame.Height(), screen->w, screen->h, cap_);
+        view_ = Fit(frame.Width(), frame.Height(), screen->w, screen->h);
         SDL_FillRect(screen, nullptr,
                      SDL_MapRGB(screen->format, static_cast<Uint8>(PixelR(surround_)),
                                 static_cast<Uint8>(PixelG(surround_)), static_cast<Uint8>(PixelB(surround_))));
         part = {0, 0, frame.Width(), frame.Height()};
     }
-    const Rect target = view_.ToWindow(part);
-    SDL_Rect from{part.x, part.y, part.w, part.h};
-    SDL_Rect to{target.x, target.y, target.w, target.h};
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(frame.Pixels()), frame.Width(),
-                                                             frame.Height(), 32, frame.Width() * 4,
-                                                             SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect from, to;
+    SDL_Surface* source;
+    if (view_.Crisp()) {
+        const Rect target = view_.ToWindow(part);
+        from = {part.x, part.y, part.w, part.h};
+        to = {target.x, target.y, target.w, target.h};
+        source = Wrap(frame.Pixels(), frame.Width(), frame.Height());
+    } else {
+        // Each window pixel mixes the frame pixels around it, so the pixels next to a
+        // change change too; they are worked out here and copied at their own size.
+        const Rect grown{part.x - 1, part.y - 1, part.w + 2, part.h + 2};
+        const Rect target = view_.ToWindow(grown.Intersect({0, 0, frame.Width(), frame.Height()}))
+                                .Intersect({0, 0, screen->w, screen->h});
+        if (target.Empty()) return;
+        DrawSmooth(frame, view_, target, smooth_);
+        from = {0, 0, target.w, target.h};
+        to = {target.x, target.y, target.w, target.h};
+        source = Wrap(smooth_.pixels.data(), smooth_.width, smooth_.height);
+    }
     if (!source) return;
     SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
     SDL_BlitScaled(source, &from, screen, &to);

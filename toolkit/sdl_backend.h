@@ -1,6 +1,7 @@
 #pragma once
 // The real window through SDL2. On high-density screens the 96-dpi frame is scaled by
-// a whole factor and pointer positions are mapped back.
+// a whole factor, on a full screen that no whole factor fills smoothly, and pointer
+// positions are mapped back.
 #include <deque>
 #include <functional>
 
@@ -47,6 +48,7 @@ public:
 private:
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
     int DesktopScaleThatFits(int width, int height) const;
+    Viewport Fit(int frameWidth, int frameHeight, int windowWidth, int windowHeight) const;
     Point ToFrame(int x, int y) const { return view_.ToFrame({x * pixelsPerPoint_, y * pixelsPerPoint_}); }
 
     Clock& clock_;
@@ -58,8 +60,9 @@ private:
     bool unscaled_ = false;
     Pixel surround_ = ToPixel(clBlack);
     int pixelsPerPoint_ = 1;  // more than 1 where the desktop counts the window in points
-    int cap_ = 1;             // the largest factor the frame may take
+    int cap_ = 1;             // the largest whole factor the frame may take (0: it fills the screen)
     Viewport view_;
+    Bitmap smooth_;  // the window pixels of the last smoothly scaled present
     const void* surface_ = nullptr;  // the window surface the frame was last placed on
     int surfaceWidth_ = 0, surfaceHeight_ = 0;
     bool hasDisplay_ = false;

@@ -3,7 +3,7 @@
 set -e
 PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libjpeg-dev libfreetype-dev libsamplerate0-dev libx11-dev libxi-dev libwayland-dev
  libpulse-dev libasound2-dev
- fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils python3
+ fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils python3
  openbox desktop-file-utils appstream groff-base weston libdecor-0-plugin-1-cairo
  pulseaudio pulseaudio-utils python3-numpy python3-pil tesseract-ocr tesseract-ocr-eng"
 # make package also checks the package.

@@ -101,7 +101,7 @@ TEST(CommandLine, AnswersWithTextAndExitStatus) {
     };
     const Case cases[] = {
         {{"--help"}, 0, "Usage: kwendo [OPTION]...\n", ""},
-        {{"--version"}, 0, "kwendo " KWENDO_VERSION "\n", ""},
+        {{"--version"}, 0, "kwendo " KWENDO_VERSION "\nCopyright (C) 2010-2026 the Kwendo project\nLicense GPL-3.0-or-later: ", ""},
         {{"--scale", "9"}, 2, "", "kwendo: --scale wants a whole number from 1 to 4, not '9'\nUsage: kwendo [OPTION]...\n"},
         {{"--nope"}, 2, "", "kwendo: unknown option '--nope'\nUsage: kwendo [OPTION]...\n"},
     };

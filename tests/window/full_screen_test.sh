@@ -1,10 +1,30 @@
 #!/bin/sh
-# Full screen: the window fills the screen, the board at the largest whole factor that
-# fits, centred on the window colour; clicks beside the board go nowhere, clicks on it
-# land where the child sees them, and "Fertig" still ends the program.
+# Full screen: the window fills the screen, the board centred on the window colour, crisp
+# at a whole factor that fills nine tenths of the screen's height, else smoothly scaled to
+# fill it; with a window manager and without one (a kiosk). Clicks beside the board go
+# nowhere, clicks on it land where the child sees them, and "Fertig" still ends the program.
 set -eu
 GAME="$1"
+PICTURES="$(cd "$(dirname "$0")/../../assets/pictures" && pwd)"
 . "$(dirname "$0")/xvfb.sh"
+
+# Screens no whole factor fills: the board as wide and high as it shows on each, and where.
+while read -r screen board at; do
+    for manager in yes no; do
+        echo "$screen, window manager: $manager"
+        start_x "$screen"
+        [ "$manager" = yes ] && start_wm
+        start_game "$GAME" --fullscreen
+        wait_for_size "$screen"
+        "$WINDOW_TESTS/board_on_screen.py" root "$PICTURES" $(echo "$at" | tr , ' ') $(echo "$board" | tr x ' ')
+        close_game
+        for pid in ${WM_PID:-} $XVFB_PID; do kill "$pid"; wait "$pid" 2>/dev/null || true; done
+        WM_PID=""
+    done
+done <<EOF
+1366x768 858x768 254,0
+1920x1080 1206x1080 357,0
+EOF
 
 start_x 1600x1200
 start_wm

@@ -32,7 +32,13 @@ appstreamcli validate-tree --no-net "$ROOT" >"$WORK/appstream.log" 2>&1 || fail 
 zcat "$ROOT/usr/share/man/man6/kwendo.6.gz" | groff -man -ww -z 2>"$WORK/man.log"
 [ ! -s "$WORK/man.log" ] || fail "manual page: $(cat "$WORK/man.log")"
 version=$(zcat "$ROOT/usr/share/doc/kwendo/changelog.gz" | sed -n '1s/^kwendo (\(.*\)).*/\1/p')
-[ "$("$ROOT/usr/games/kwendo" --version)" = "kwendo $version" ] || fail "the program's version is not the package's"
+[ "$("$ROOT/usr/games/kwendo" --version | head -1)" = "kwendo $version" ] || fail "the program's version is not the package's"
+# One licence, said alike by the program, its metainfo and its copyright file.
+"$ROOT/usr/games/kwendo" --version | grep -q "^License GPL-3.0-or-later: " || fail "--version names no licence"
+grep -q "<project_license>GPL-3.0-or-later</project_license>" "$ROOT/usr/share/metainfo/$APP.metainfo.xml" ||
+    fail "the metainfo names another licence"
+sed -n '/^Files: \*$/,/^$/p' "$ROOT/usr/share/doc/kwendo/copyright" | grep -qx "License: GPL-3+" ||
+    fail "the copyright file names another licence for the program"
 
 start_x 1024x768
 start_game "$ROOT/usr/games/kwendo"

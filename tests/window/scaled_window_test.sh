@@ -1,14 +1,16 @@
 #!/bin/sh
-# Dense screens: on a 192-dpi screen the window opens at twice its size, and its picture
-# is the factor-1 picture with every pixel a clean 2 x 2 square; --scale overrides. Both
-# pictures are of the opened board at rest, the same in every run.
+# A desktop set to 200 %: with "Xft.dpi: 192" in the resources the window opens at twice its
+# size, and its picture is the factor-1 picture with every pixel a clean 2 x 2 square; a
+# click at the doubled place of a cell lands on that cell; --scale overrides. Both pictures
+# are of the opened board at rest, the same in every run.
 set -eu
 GAME="$1"
+PICTURES="$(cd "$(dirname "$0")/../../assets/pictures" && pwd)"
 . "$(dirname "$0")/xvfb.sh"
 
-start_x 1600x1200 -dpi 192
-# Xvfb tells its density through the core protocol only, not through RandR.
-export SDL_VIDEO_X11_XRANDR=0
+# -noreset: the resources stay when the last program leaves the server.
+start_x 1600x1200 -noreset
+echo "Xft.dpi: 192" | xrdb -nocpp -merge
 
 start_game "$GAME" --scale 1
 [ "$(window_size)" = 632x566 ] || fail "--scale 1: window is $(window_size)"
@@ -16,8 +18,9 @@ wait_for_board "$WORK/one.png"
 close_game
 
 start_game "$GAME"
-[ "$(window_size)" = 1264x1132 ] || fail "at 192 dpi: window is $(window_size)"
+[ "$(window_size)" = 1264x1132 ] || fail "with Xft.dpi 192: window is $(window_size)"
 wait_for_board "$WORK/two.png" 2
+"$WINDOW_TESTS/board_on_screen.py" "$WINDOW" "$PICTURES" 0 0 1264 1132
 close_game
 
 # Each 2 x 2 square is one colour, whichever of its pixels is sampled ...

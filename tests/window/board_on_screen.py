@@ -1,0 +1,134 @@
+#!/usr/bin/python3
+"""The board wherever a window shows it: measured on screenshots, then played.
+
+Usage: board_on_screen.py WINDOW PICTURES X Y WIDTH HEIGHT
+
+The X window WINDOW ("root": the whole screen) should show the game's 632 x 566 frame at
+X, Y, WIDTH x HEIGHT of its pixels, crisp or smoothly scaled. Checks that the frame stands
+there (the outline of what is drawn on the window colour, to a pixel), that the opened
+board shows every cell at home, then presses Start and, once the shuffled cells stand
+still, clicks the middle of cell 0, which the easy level asks for first: it must leave the
+board.
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import numpy as np
+from PIL import Image
+
+WINDOW, PICTURES = sys.argv[1:3]
+X, Y, WIDTH, HEIGHT = (int(a) for a in sys.argv[3:7])
+FRAME = (632, 566)
+WINDOW_COLOUR = (192, 220, 192)
+WORK = tempfile.TemporaryDirectory()
+SHOT = os.path.join(WORK.name, "shot.png")
+
+# In frame pixels: a cell's face on slot s and the middle of its tile, and Start.
+FACE_AT = [(32 + 108 * (s % 4), 93 + 108 * (s // 4)) for s in range(16)]
+MIDDLE_AT = [(81 + 108 * (s % 4), 142 + 108 * (s // 4)) for s in range(16)]
+START = (556, 504)
+# The drawing on the window colour: from the top of "Fertig" down to the foot of the status
+# bar, which runs from side to side.
+DRAWN = (0, 8, 632, 566)
+
+
+def fail(message, frame):
+    print("board on screen:", message)
+    Image.fromarray(frame.astype(np.uint8)).save("/tmp/kwendo-board-on-screen-failed.png")
+    sys.exit(1)
+
+
+def shot():
+    subprocess.run(["import", "-window", WINDOW, SHOT], check=True, capture_output=True)
+    return np.asarray(Image.open(SHOT).convert("RGB"), dtype=np.int16)
+
+
+def to_window(x, y):
+    """The window position of frame position x, y (fractions allowed)."""
+    return X + x * WIDTH / FRAME[0], Y + y * HEIGHT / FRAME[1]
+
+
+def click(at):
+    x, y = (int(v) for v in to_window(at[0] + 0.5, at[1] + 0.5))
+    within = [] if WINDOW == "root" else ["--window", WINDOW]
+    subprocess.run(["xdotool", "mousemove", *within, str(x), str(y), "click", "1"], check=True)
+
+
+def drawn_outline(frame):
+    """Left, top, right and bottom of everything that is not the window colour."""
+    ys, xs = np.nonzero(np.any(frame != WINDOW_COLOUR, axis=-1))
+    return xs.min(), ys.min(), xs.max() + 1, ys.max() + 1
+
+
+def picture(name):
+    return np.asarray(Image.open(os.path.join(PICTURES, name)).convert("RGB"), dtype=np.int16)
+
+
+# The middle of each face, orange or yellow (the cell under the pointer, one pixel up and
+# left), clear of the edges that scaling blurs.
+NORMAL = [picture(f"Image_ZB{n:02}.bmp")[3:95, 3:95] for n in range(16)]
+LIT = [picture(f"Image_ZA{n:02}.bmp")[2:94, 2:94] for n in range(16)]
+
+
+def cells(frame):
+    """Slot -> the cell whose face shows there, or None."""
+    shown = Image.fromarray(frame[Y:Y + HEIGHT, X:X + WIDTH].astype(np.uint8))
+    drawn = np.asarray(shown.resize(FRAME, Image.BOX), dtype=np.int16)
+    found = []
+    for x, y in FACE_AT:
+        seen = drawn[y + 3:y + 95, x + 3:x + 95]
+        differences = [(np.abs(seen - face).mean(), n) for faces in (NORMAL, LIT) for n, face in enumerate(faces)]
+        difference, n = min(differences)
+        found.append(n if difference < 3 else None)
+    return found
+
+
+def wait_for(what, test, seconds):
+    deadline = time.monotonic() + seconds
+    while True:
+        frame = shot()
+        if test(frame):
+            return frame
+        if time.monotonic() > deadline:
+            fail(f"{what} did not happen within {seconds} s", frame)
+        time.sleep(0.1)
+
+
+HOME = list(range(16))
+
+
+def main():
+    frame = wait_for("the board opening in home order", lambda f: cells(f) == HOME, 60)
+    expected = tuple(round(v) for v in (*to_window(*DRAWN[:2]), *to_window(*DRAWN[2:])))
+    outline = drawn_outline(frame)
+    print(f"board {WIDTH}x{HEIGHT} at {X},{Y}: drawn from {outline[:2]} to {outline[2:]}")
+    if any(abs(a - b) > 1 for a, b in zip(outline, expected)):
+        fail(f"the drawing spans {outline}, not {expected}", frame)
+
+    click(START)
+    seen = [None]
+
+    def at_rest_elsewhere(f):
+        now, before = cells(f), seen[0]
+        seen[0] = now
+        return now == before and None not in now and sorted(now) == HOME and now != HOME
+
+    wait_for("the shuffled cells standing still", at_rest_elsewhere, 90)
+    slot = seen[0].index(0)
+    tries = [0]
+
+    def cell_0_gone(f):
+        # Again now and then: a click before the first question is asked counts for nothing.
+        if tries[0] % 8 == 0:
+            click(MIDDLE_AT[slot])
+        tries[0] += 1
+        return 0 not in cells(f)
+
+    wait_for(f"cell 0 leaving the board after a click on slot {slot}", cell_0_gone, 40)
+    print(f"a click on the middle of slot {slot} found cell 0")
+
+
+main()
