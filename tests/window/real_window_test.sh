@@ -2,10 +2,10 @@
 # Plays the built game in a real X server (Xvfb), driven from outside with xdotool and
 # watched on screenshots: the closed curtains with "Hallo", the opening onto the cells in
 # home order, Start and the shuffle, the cell under the pointer lit, the first cells found
-# (the third by a long press while it blinks), then "Fertig": the curtains close over
-# "bis bald" and the program ends about 4.6 s after the click, with status 0. With a locale
-# as second argument (fr_FR.UTF-8), the same in that locale's language: its caption, banner
-# and curtains.
+# (the third and fourth by long presses while they blink), then "Fertig": the curtains
+# close over "bis bald" and the program ends about 4.6 s after the click, with status 0.
+# With a locale as second argument (fr_FR.UTF-8), the same in that locale's language: its
+# caption, banner and curtains.
 set -eu
 GAME="$1"
 PICTURES="$(cd "$(dirname "$0")/../../assets/pictures" && pwd)"
@@ -145,32 +145,44 @@ done
 
 echo "cells 0 and 1 found by $(since "$shown") s"
 
-# A long press on the blinking cell: pressed, held half a second, let go. The blink swaps
-# the cell's two faces while the button is down; the click still finds the cell.
-point 3 300  # off the board: only the blink lights a cell now
-slot=$(slot_of 2 "$WORK/faces")
-[ -n "$slot" ] || fail "cell 2 is not on the board"
-blinking=""
-for i in $(seq 150); do
+# Long presses on the blinking cells 2 and 3: pressed, held half a second, let go. The blink
+# swaps a cell's two faces while the button is down; the click still finds the cell. The
+# points badge tells a click, which brings points, from a time-out, which takes the cell off
+# the board as well but brings none.
+POINTS=87x49+508+368
+for cell in 2 3; do
+    point 3 300  # off the board: only the blink lights a cell now
+    slot=$(slot_of "$cell" "$WORK/faces")
+    [ -n "$slot" ] || fail "cell $cell is not on the board"
+    blinking=""
+    for i in $(seq 150); do
+        shot "$WORK/now.png"
+        cell_faces "$WORK/now.png" >"$WORK/faces"
+        [ "$(slot_of "$cell" "$WORK/faces" yellow)" = "$slot" ] && { blinking=yes; break; }
+        sleep 0.1
+    done
+    [ -n "$blinking" ] || fail "cell $cell never blinked"
+    convert "$WORK/now.png" -crop $POINTS +repage "$WORK/points-before.png"
+    point $(middle "$slot")
+    xdotool mousedown 1
+    sleep 0.5
+    xdotool mouseup 1
+    gone=""
+    for i in $(seq 20); do
+        shot "$WORK/now.png"
+        cell_faces "$WORK/now.png" >"$WORK/faces"
+        if [ -z "$(slot_of "$cell" "$WORK/faces")$(slot_of "$cell" "$WORK/faces" yellow)" ]; then gone=yes; break; fi
+        sleep 0.1
+    done
+    sleep 0.5  # the badge's flash is over
     shot "$WORK/now.png"
-    cell_faces "$WORK/now.png" >"$WORK/faces"
-    [ "$(slot_of 2 "$WORK/faces" yellow)" = "$slot" ] && { blinking=yes; break; }
-    sleep 0.1
+    convert "$WORK/now.png" -crop $POINTS +repage "$WORK/points-after.png"
+    if [ -z "$gone" ] || same "$WORK/points-before.png" "$WORK/points-after.png"; then
+        cp "$WORK/now.png" /tmp/kwendo-real-window-failed.png
+        fail "a long press on the blinking cell $cell was lost"
+    fi
+    echo "cell $cell found by a long press at $(since "$shown") s"
 done
-[ -n "$blinking" ] || fail "cell 2 never blinked"
-point $(middle "$slot")
-xdotool mousedown 1
-sleep 0.5
-xdotool mouseup 1
-gone=""
-for i in $(seq 20); do
-    shot "$WORK/now.png"
-    cell_faces "$WORK/now.png" >"$WORK/faces"
-    if [ -z "$(slot_of 2 "$WORK/faces")$(slot_of 2 "$WORK/faces" yellow)" ]; then gone=yes; break; fi
-    sleep 0.1
-done
-[ -n "$gone" ] || { cp "$WORK/now.png" /tmp/kwendo-real-window-failed.png; fail "a long press on the blinking cell 2 was lost"; }
-echo "cell 2 found by a long press at $(since "$shown") s"
 
 # "Fertig": the curtains close over "bis bald" and the program ends about 4.6 s later.
 click 68 36

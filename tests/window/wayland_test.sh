@@ -73,7 +73,9 @@ done
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game has ended: $(cat "$WORK/err")"
 [ ! -s "$WORK/err" ] || fail "the game said: $(cat "$WORK/err")"
 
-# The compositor ends under the running game.
+# The compositor ends under the running game. A machine busy with other work may take the
+# game a few seconds to get round to noticing.
 stop_weston
+for i in $(seq 80); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
 expect_end "\"kwendo\"" "gone away" "graphical desktop"
 echo "wayland ok"
