@@ -18,12 +18,16 @@ const char kUsage[] =
     "                    (without it: as large as the desktop's scale asks)\n"
     "  -f, --fullscreen  fill the screen, the board as large as it fits whole\n"
     "                    (with --scale: at most N times)\n"
+    "  -l, --language=L  speak and write language L: de, en, fr, es or it\n"
+    "                    (without it: the locale's, from LANGUAGE, LC_ALL,\n"
+    "                    LC_MESSAGES or LANG; else German)\n"
     "  -h, --help        show this help and end\n"
     "  -V, --version     show the version and end\n";
 
 const option kOptions[] = {
     {"scale", required_argument, nullptr, 's'},
     {"fullscreen", no_argument, nullptr, 'f'},
+    {"language", required_argument, nullptr, 'l'},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -49,7 +53,7 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
     optind = 0;  // a fresh scan every time, also for a second command line
     opterr = 0;  // our own messages
     for (;;) {
-        const int got = getopt_long(argc, argv, ":s:fhV", kOptions, nullptr);
+        const int got = getopt_long(argc, argv, ":s:fl:hV", kOptions, nullptr);
         if (got == -1) break;
         switch (got) {
             case 's': {
@@ -63,6 +67,11 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
             }
             case 'f':
                 command.fullScreen = true;
+                break;
+            case 'l':
+                command.language = kw::LanguageOfCode(optarg);
+                if (!command.language)
+                    return Refuse("--language wants one of de, en, fr, es, it, not '" + std::string(optarg) + "'");
                 break;
             case 'h':
                 command.action = CommandLine::Action::Help;

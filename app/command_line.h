@@ -1,14 +1,18 @@
 #pragma once
-// The few options a parent may give: how large the board shows, and whether it fills
-// the screen so that nothing else can be clicked by mistake.
+// The few options a parent may give: how large the board shows, whether it fills the
+// screen so that nothing else can be clicked by mistake, and the language it speaks.
+#include <optional>
 #include <ostream>
 #include <string>
+
+#include "media/language.h"
 
 struct CommandLine {
     enum class Action { Play, Help, Version, Refuse };
     Action action = Action::Play;
     int scale = 0;  // 0: as large as the desktop asks
     bool fullScreen = false;
+    std::optional<kw::Language> language;  // nullopt: the locale's, else German
     std::string complaint;  // Refuse: what was wrong, one line
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/form1.h"
+#include "app/texts.h"
 #include "media/pictures.h"
 
 using namespace kw;
@@ -48,8 +49,20 @@ struct WarningLine {
     Label* TForm1::*member;
     const char* name;
     int left, top, height;
-    const char* caption;
+    const char* WindowTexts::*caption;
 };
+
+constexpr const char* kAddress = "kwendo@example.org";
+constexpr int kGermanAddressGap = 22;  // spaces before the address
+
+// The status bar's words, then spaces up to where the German line sets the address.
+std::string StatusLine(const kw::Font& font) {
+    const std::string german = OwnTexts(Language::German).forPreschool + std::string(kGermanAddressGap, ' ');
+    const int addressAt = MeasureText(german, font).width;
+    std::string line = std::string(Text(&WindowTexts::forPreschool)) + ' ';
+    while (MeasureText(line + ' ', font).width <= addressAt) line += ' ';
+    return line + kAddress;
+}
 
 std::string TwoDigits(int n) {
     char buf[8];
@@ -60,7 +73,7 @@ std::string TwoDigits(int n) {
 }  // namespace
 
 TForm1::TForm1() : Form(nullptr, "Form1", 632, 566) {
-    SetCaption("  Fimbo findet Zahlen mit Kwendo");
+    SetCaption(Text(&WindowTexts::caption));
     SetColor(clMoneyGreen);
     SetFont(kWindowFont);
     if (auto icon = LoadIcon()) SetIcon(std::move(*icon));
@@ -116,9 +129,13 @@ void TForm1::CreateComponents() {
     };
     auto warning = [&](const char* name, std::initializer_list<WarningLine> lines) {
         auto* p = panel(name, this, 92, 256, 320, 90, clRed);
-        for (const WarningLine& line : lines)
-            this->*line.member = label(line.name, p, line.left, line.top, line.caption,
-                                       {Typeface::MSSansSerif, line.height, true}, clYellow, false);
+        for (const WarningLine& line : lines) {
+            Label* l = label(line.name, p, line.left, line.top, Text(line.caption),
+                             {Typeface::MSSansSerif, line.height, true}, clYellow, false);
+            // Another language's line stands in the middle, as the German ones nearly do.
+            if (CurrentLanguage() != Language::German) l->SetLeft((p->Width() - l->Width()) / 2);
+            this->*line.member = l;
+        }
         return p;
     };
 
@@ -136,9 +153,9 @@ void TForm1::CreateComponents() {
     std::tie(Shape1, Shape2) = badge("Shape1", "Shape2", 8);
     Label_Uhr = label("Label_Uhr", this, 516, 20, "00:00", {Typeface::System, 27, true}, clGreen, true);
     std::tie(Shape3, Shape_Punkte) = badge("Shape3", "Shape_Punkte", 364);
-    Label_Punkte = label("Label_Punkte", this, 515, 384, "0 Punkte", {Typeface::Arial, 15, true}, clGreen, true);
+    Label_Punkte = label("Label_Punkte", this, 515, 384, PointsCaption(0).c_str(), {Typeface::Arial, 15, true}, clGreen, true);
     Label_Pointsum = label("Label_Pointsum", this, 528, 440, "0", kWindowFont, clSilver, false);
-    Label5 = label("Label5", this, 480, 440, "Summe ", kWindowFont, clSilver, false);
+    Label5 = label("Label5", this, 480, 440, Text(&WindowTexts::sum), kWindowFont, clSilver, false);
 
     Panel_Vor2 = panel("Panel_Vor2", this, 0, 304, 449, 215, kCurtainOrange);
     Panel_Vor2->SetBevelOuter(Bevel::None);
@@ -152,11 +169,11 @@ void TForm1::CreateComponents() {
     Image_Nach_Oben->SetStretch(true);
 
     Panel_NoMouseWarning = warning("Panel_NoMouseWarning",
-                                   {{&TForm1::Label3, "Label3", 36, 20, 16, "Es wurde keine Maus gefunden."},
-                                    {&TForm1::Label4, "Label4", 16, 52, 13, "Das Programm kann nicht genutzt werden."}});
+                                   {{&TForm1::Label3, "Label3", 36, 20, 16, &WindowTexts::noMouse},
+                                    {&TForm1::Label4, "Label4", 16, 52, 13, &WindowTexts::cannotBeUsed}});
     Panel_NoSoundWarning = warning("Panel_NoSoundWarning",
-                                   {{&TForm1::Label1, "Label1", 28, 20, 13, "Es wurde keine Soundkarte gefunden."},
-                                    {&TForm1::Label2, "Label2", 16, 52, 13, "Das Programm kann nicht genutzt werden."}});
+                                   {{&TForm1::Label1, "Label1", 28, 20, 13, &WindowTexts::noSoundCard},
+                                    {&TForm1::Label2, "Label2", 16, 52, 13, &WindowTexts::cannotBeUsed}});
 
     Panel2 = panel("Panel2", this, 16, 76, 455, 457, kBoardFrame);
     Panel2->SetTag(1);
@@ -209,7 +226,7 @@ void TForm1::CreateComponents() {
     StatusBar1->AddPanel(80, "  L. Quendt");
     StatusBar1->AddPanel(80, "");
     StatusBar1->AddPanel(80, "");
-    StatusBar1->AddPanel(50, " Software für Vorschulkinder" + std::string(22, ' ') + "kwendo@example.org");
+    StatusBar1->AddPanel(50, StatusLine(kWindowFont));
 
     ProgressBar1 = Create<ProgressBar>("ProgressBar1");
     place(ProgressBar1, this, 488, 320, 129, 14);

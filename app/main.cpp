@@ -1,4 +1,5 @@
 // Kwendo: find the spoken number.
+#include <cstdlib>
 #include <future>
 #include <iostream>
 
@@ -13,6 +14,7 @@
 int main(int argc, char* argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv);
     if (command.action != CommandLine::Action::Play) return AnswerCommandLine(command, std::cout, std::cerr);
+    kw::SetLanguage(kw::ChooseLanguage(command.language, [](const char* variable) { return std::getenv(variable); }));
     // The pictures decode on a second thread while the window system starts up.
     auto pictures = std::async(std::launch::async, kw::DecodeBuiltInPictures);
     kw::SystemClock clock;

@@ -1,6 +1,7 @@
 // Creating and first showing the window.
 #include "app/form1.h"
 #include "app/mouse_present.h"
+#include "app/texts.h"
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/random.h"
@@ -14,7 +15,7 @@ void TForm1::FormCreate(kw::Component*) {
     Timer_Next->SetEnabled(false);
     Timer_Blink->SetEnabled(false);
     StatusBar1->SetPanelText(0, " 2.17");
-    StatusBar1->SetPanelText(2, " 22.07.2010");
+    StatusBar1->SetPanelText(2, Text(&WindowTexts::date));
     Image_Zahlenfeld->BringToFront();
     // The closed curtains cover the board, the lower one on top.
     Panel_Vor1->SetLeft(Panel2->Left() + 12);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/form1.h"
+#include "app/texts.h"
 #include "app/unit_sound.h"
 #include "app/wait.h"
 #include "game/board.h"
@@ -45,7 +46,7 @@ constexpr Reproach kReproaches[2][2] = {
 // A game won with 36 points or more earns the praise, otherwise the encouragement.
 constexpr std::int32_t kPraiseScore = 36;
 
-void ShowScore() { Form1->Label_Punkte->SetCaption(std::to_string(GameState.Score) + " Punkte"); }
+void ShowScore() { Form1->Label_Punkte->SetCaption(PointsCaption(GameState.Score)); }
 
 void FlashBadge(kw::TColor colour) {
     Form1->Shape_Punkte->SetBrushColor(colour);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/form1.h"
+#include "app/texts.h"
 #include "app/unit_sound.h"
 #include "app/wait.h"
 #include "game/board.h"
@@ -53,7 +54,7 @@ void TForm1::SpeedButton_StartClick(kw::Component*) {
     GameState.QuestionIndex = kQuestionsPerGame;
     GameState.PreviousScore = GameState.Score;
     GameState.Score = 0;
-    Label_Punkte->SetCaption("0 Punkte");
+    Label_Punkte->SetCaption(PointsCaption(0));
     Label_Punkte->Update();
     PlayResourceSound("SOUND16");
     WaitMs(700);

@@ -3,7 +3,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <string>
 
 #include "media/bmp.h"
 #include "media/icon.h"
@@ -12,27 +11,43 @@
 
 namespace kw {
 
-std::optional<Bitmap> LoadPicture(std::string_view name) {
-    if (const auto bitmap = FindResource("BITMAP", name); !bitmap.empty()) return ReadBmp(bitmap);
-    if (const auto jpeg = FindResource("JPEG", name); !jpeg.empty()) return DecodeJpeg(jpeg);
-    return std::nullopt;
-}
-
 namespace {
 
+// The stored picture of that name in the game's language, and its type.
+struct Stored {
+    std::string_view type;
+    std::span<const std::uint8_t> bytes;
+};
+
+Stored StoredPicture(std::string_view name) {
+    for (std::string_view type : {"BITMAP", "JPEG"})
+        if (const auto bytes = FindResource(type, name); !bytes.empty()) return {type, bytes};
+    return {};
+}
+
+std::optional<Bitmap> Decode(const Stored& stored) {
+    if (stored.bytes.empty()) return std::nullopt;
+    return stored.type == "BITMAP" ? ReadBmp(stored.bytes) : DecodeJpeg(stored.bytes);
+}
+
 std::mutex cacheLock;
-std::map<std::string, std::unique_ptr<Bitmap>, std::less<>> cache;
+// By the stored bytes: a language's own picture and the German one are kept apart.
+std::map<const std::uint8_t*, std::unique_ptr<Bitmap>> cache;
 
 }  // namespace
 
+std::optional<Bitmap> LoadPicture(std::string_view name) { return Decode(StoredPicture(name)); }
+
 const Bitmap* BuiltInPicture(std::string_view name) {
+    const Stored stored = StoredPicture(name);
+    if (stored.bytes.empty()) return nullptr;
     {
         std::lock_guard lock(cacheLock);
-        if (auto found = cache.find(name); found != cache.end()) return found->second.get();
+        if (auto found = cache.find(stored.bytes.data()); found != cache.end()) return found->second.get();
     }
-    auto picture = LoadPicture(name);  // decoded outside the lock
+    auto picture = Decode(stored);  // decoded outside the lock
     std::lock_guard lock(cacheLock);
-    auto& kept = cache[std::string(name)];
+    auto& kept = cache[stored.bytes.data()];
     if (!kept && picture) kept = std::make_unique<Bitmap>(std::move(*picture));
     return kept.get();
 }

@@ -17,8 +17,8 @@ constexpr bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
            width * height <= kMaxPicturePixels;
 }
 
-// The "BITMAP" resource of that name, else the "JPEG" one; nullopt when neither is
-// there or the one found cannot be read.
+// The "BITMAP" resource of that name, else the "JPEG" one, in the game's language (else
+// German); nullopt when neither is there or the one found cannot be read.
 std::optional<Bitmap> LoadPicture(std::string_view name);
 
 // A built-in picture decoded once and kept for the life of the program; nullptr when it

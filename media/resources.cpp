@@ -4,10 +4,23 @@
 
 namespace kw {
 
-extern const EmbeddedTable kResources;
+extern const EmbeddedTable kResources, kResources_en, kResources_fr, kResources_es, kResources_it;
+
+namespace {
+
+// By Language, in its order.
+const EmbeddedTable* const kLanguageResources[] = {&kResources, &kResources_en, &kResources_fr, &kResources_es,
+                                                   &kResources_it};
+
+}  // namespace
+
+std::span<const std::uint8_t> FindOwnResource(Language language, std::string_view type, std::string_view name) {
+    return FindEmbedded(*kLanguageResources[static_cast<int>(language)], type, name);
+}
 
 std::span<const std::uint8_t> FindResource(std::string_view type, std::string_view name) {
-    return FindEmbedded(kResources, type, name);
+    if (auto own = FindOwnResource(CurrentLanguage(), type, name); !own.empty()) return own;
+    return FindOwnResource(Language::German, type, name);
 }
 
 std::vector<std::string_view> ResourceNames(std::string_view type) {

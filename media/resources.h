@@ -2,15 +2,21 @@
 // The pictures and sounds compiled into the program, found by type and name:
 // FindResource("WAVE", "SOUND7"), FindResource("BITMAP", "Image_Apfel"),
 // FindResource("JPEG", "Image_Vor_oben"), FindResource("ICON", "Kwendo").
+// A name is looked for in the game's language first, then in German.
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "media/language.h"
+
 namespace kw {
 
 std::span<const std::uint8_t> FindResource(std::string_view type, std::string_view name);
-// The names of every resource of one type, in build order.
+// What one language itself holds under that name, without falling back to German.
+std::span<const std::uint8_t> FindOwnResource(Language language, std::string_view type, std::string_view name);
+// The names of every resource of one type, in build order: the German set, which names
+// everything any language has.
 std::vector<std::string_view> ResourceNames(std::string_view type);
 
 }  // namespace kw

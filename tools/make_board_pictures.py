@@ -6,6 +6,8 @@
 - Image_Vor_oben.jpg, Image_Nach_Oben.jpg, Image_VorNach_unten.jpg: the curtains
 - Image_Anleitung.bmp: the instruction banner
 - SpeedButton_Start/Beenden/leicht/mittel/schwer.bmp: the button glyphs
+- <language>/: the pictures with words ("Hallo", "bis bald", the banner, "Start",
+  "Fertig") once more for each other language, under the same names (see WORDS)
 - Kwendo.ico and assets/icons/kwendo-32/48/64/128/256.png: the board icon
 
 Everything is drawn at four times the size and averaged down, so edges are soft. Nothing
@@ -41,6 +43,39 @@ BANNER_FONT = "/usr/share/fonts/truetype/open-sans/OpenSans-Semibold.ttf"
 BUTTON_FONT = "/usr/share/fonts/truetype/open-sans/OpenSans-ExtraBold.ttf"
 
 SS = 4  # supersampling factor
+
+# The words on the pictures, by language; German's go straight into assets/pictures/,
+# every other language's into assets/pictures/<language>/.
+WORDS = {
+    "de": {"hello": "Hallo", "bye": "bis bald", "start": "Start", "quit": "Fertig",
+           "banner": ("Finde die gesprochene Zahl", "und klicke sie mit der Maus an")},
+    "en": {"hello": "Hello", "bye": "Goodbye", "start": "Start", "quit": "Done",
+           "banner": ("Find the number you hear", "and click on it with the mouse")},
+    "fr": {"hello": "Bonjour", "bye": "À bientôt", "start": "Jouer", "quit": "Fini",
+           "banner": ("Trouve le nombre que tu entends", "et clique dessus avec la souris")},
+    "es": {"hello": "Hola", "bye": "Hasta pronto", "start": "Jugar", "quit": "Fin",
+           "banner": ("Busca el número que oyes", "y haz clic en él con el ratón")},
+    "it": {"hello": "Ciao", "bye": "A presto", "start": "Gioca", "quit": "Fine",
+           "banner": ("Trova il numero che senti", "e cliccalo con il mouse")},
+}
+GERMAN = WORDS["de"]
+
+
+def pictures_of(language):
+    folder = PICTURES if language == "de" else os.path.join(PICTURES, language)
+    os.makedirs(folder, exist_ok=True)
+    return folder
+
+
+def worded(write, language, words, key, name, picture_of):
+    """Writes a picture with words in one language; where its word is the German one, the
+    German picture serves and the language has none of its own."""
+    path = os.path.join(pictures_of(language), name)
+    if language != "de" and words[key] == GERMAN[key]:
+        if os.path.exists(path):
+            os.remove(path)
+        return
+    write(path, picture_of(words[key]))
 
 WHITE = np.array((255.0, 255.0, 255.0))
 
@@ -347,23 +382,61 @@ def teddy(rgb, box):
     return rgb * (1.0 - alpha[..., None]) + colour * alpha[..., None]
 
 
+HELLO_BOX, HELLO_ROOM = (81, 45, 275, 111), (12, 300)  # the word's box; how far it may reach across
+BYE_BOX, BYE_ROOM = (124, 70, 375, 129), (130, 420)
+
+
+def ink_top(text, font_path, size):
+    """How far below the font's top line the ink of `text` begins."""
+    return ImageFont.truetype(font_path, size).getbbox(text)[1]
+
+
+def word_box(text, german, box, room):
+    """Where another language's word goes: drawn as the German word is, letters as high and
+    as wide and on the same baseline, centred where the German one stands; smaller only
+    where it would not fit between `room`'s edges."""
+    if text == german:
+        return box
+    left, top, right, bottom = box
+    size = 200
+    own, theirs = text_mask(text, NUMERAL_FONT, size), text_mask(german, NUMERAL_FONT, size)
+    across = (right - left + 1) / theirs.shape[1]
+    down = (bottom - top + 1) / theirs.shape[0]
+    width, height = own.shape[1] * across, own.shape[0] * down
+    y = top + (ink_top(text, NUMERAL_FONT, size) - ink_top(german, NUMERAL_FONT, size)) * down
+    fit = min(1.0, (room[1] - room[0]) / width)
+    middle_y = (top + bottom + 1) / 2
+    y, width, height = middle_y + (y - middle_y) * fit, width * fit, height * fit
+    x = min(max((left + right + 1) / 2 - width / 2, room[0]), room[1] - width)
+    return (int(round(x)), int(round(y)), int(round(x + width)) - 1, int(round(y + height)) - 1)
+
+
 def make_curtains():
     ground = curtain_background()
     upper, lower = ground[:CURTAIN_H * SS], ground[(CURTAIN_H - 1) * SS:]
-    hallo = teddy(bubble_letters(upper, "Hallo", (81, 45, 275, 111)), (305, 58, 405, 199))
-    hallo = downsample(hallo)
-    hallo[-1] = WHITE  # lies under the lower curtain's first row
-    bye = bubble_letters(teddy(upper, (25, 52, 126, 180)), "bis bald", (124, 70, 375, 129))
-    jpeg_progressive(os.path.join(PICTURES, "Image_Vor_oben.jpg"), to_image(hallo))
-    jpeg_progressive(os.path.join(PICTURES, "Image_Nach_Oben.jpg"), to_image(downsample(bye)))
+    with_teddy = teddy(upper, (25, 52, 126, 180))
+
+    def hello(word):
+        box = word_box(word, GERMAN["hello"], HELLO_BOX, HELLO_ROOM)
+        picture = downsample(teddy(bubble_letters(upper, word, box), (305, 58, 405, 199)))
+        picture[-1] = WHITE  # lies under the lower curtain's first row
+        return to_image(picture)
+
+    def bye(word):
+        return to_image(downsample(bubble_letters(with_teddy, word, word_box(word, GERMAN["bye"], BYE_BOX, BYE_ROOM))))
+
+    for language, words in WORDS.items():
+        worded(jpeg_progressive, language, words, "hello", "Image_Vor_oben.jpg", hello)
+        worded(jpeg_progressive, language, words, "bye", "Image_Nach_Oben.jpg", bye)
     jpeg_progressive(os.path.join(PICTURES, "Image_VorNach_unten.jpg"), to_image(downsample(lower)))
 
 
 # ---------------------------------------------------------------- instruction banner
 
 BANNER_SIZE = (290, 50)
-BANNER_LINES = [("Finde die gesprochene Zahl", 2), ("und klicke sie mit der Maus an", 26)]  # text, top
-BANNER_FONT_PX = 19
+BANNER_TOPS = (2, 26)  # where each line's tallest letters begin
+BANNER_FONT_PX = 19  # smaller only for lines that would not fit
+BANNER_SHADOW_ROOM = 3  # px kept free at the right for the last letter's shadow
 BANNER_LEFT = 2
 # wine red, lighter at the top of the letters and darker at their foot
 BANNER_TOP, BANNER_FOOT = (160, 44, 58), (96, 12, 24)
@@ -389,13 +462,23 @@ def keyed_white(rgb, coverage):
     return Image.fromarray(out.astype(np.uint8), "RGB")
 
 
-def make_banner():
+def banner_font(lines):
+    """The banner's type, as large as it is in German where the lines fit."""
+    w = BANNER_SIZE[0]
+    for px in range(BANNER_FONT_PX * SS, 0, -1):
+        font = ImageFont.truetype(BANNER_FONT, px)
+        if all(font.getbbox(t)[2] <= (w - BANNER_LEFT - BANNER_SHADOW_ROOM) * SS for t in lines):
+            return font
+    raise SystemExit("banner lines too long: %s" % (lines,))
+
+
+def banner(lines):
     w, h = BANNER_SIZE
     letters = np.zeros((h * SS, w * SS), np.float32)
     colour = np.zeros((h * SS, w * SS, 3), np.float32)
-    font = ImageFont.truetype(BANNER_FONT, BANNER_FONT_PX * SS)
+    font = banner_font(lines)
     ascent_top = font.getbbox("k")[1]  # each line's `top` is where its tallest letters begin
-    for text, top in BANNER_LINES:
+    for text, top in zip(lines, BANNER_TOPS):
         img = Image.new("L", (w * SS, h * SS), 0)
         ImageDraw.Draw(img).text((BANNER_LEFT * SS, top * SS - ascent_top), text, font=font, fill=255)
         line = np.asarray(img, np.float32) / 255.0
@@ -410,8 +493,12 @@ def make_banner():
     rgb = mix(np.full((h * SS, w * SS, 3), 255.0, np.float32), BANNER_SHADOW, shadow)
     rgb = mix(rgb, colour, letters)
     coverage = 1.0 - (1.0 - letters) * (1.0 - shadow)
-    picture = keyed_white(downsample(rgb), downsample(coverage[..., None])[..., 0])
-    bmp24(os.path.join(PICTURES, "Image_Anleitung.bmp"), picture)
+    return keyed_white(downsample(rgb), downsample(coverage[..., None])[..., 0])
+
+
+def make_banners():
+    for language, words in WORDS.items():
+        worded(bmp24, language, words, "banner", "Image_Anleitung.bmp", banner)
 
 
 # ---------------------------------------------------------------- button glyphs
@@ -423,14 +510,15 @@ WORD_TOP, WORD_FOOT = (255, 70, 60), (178, 0, 6)
 WORD_OUTLINE_COLOUR, WORD_RIM_COLOUR = (62, 0, 6), (236, 24, 24)
 
 
-def word_glyph(text):
-    """A word in heavy glossy red letters, as large as fits the glyph's box."""
+def word_glyph(text, german):
+    """A word in heavy glossy red letters, as large as the German word on that button is
+    drawn, the largest that fits the glyph's box, or smaller where this word does not fit."""
     w, h = WORD_GLYPH_SIZE
     left, top, right, bottom = (v * SS for v in WORD_BOX)
     rim = int(WORD_RIM * SS)
-    ink = text_mask(text, BUTTON_FONT, 400)
     room_w, room_h = right + SS - left - 2 * rim, bottom + SS - top - 2 * rim
-    scale = min(room_w / ink.shape[1], room_h / ink.shape[0])
+    ink = text_mask(text, BUTTON_FONT, 400)
+    scale = min(min(room_w / i.shape[1], room_h / i.shape[0]) for i in (ink, text_mask(german, BUTTON_FONT, 400)))
     iw, ih = int(ink.shape[1] * scale), int(ink.shape[0] * scale)
     body = place(resize(ink, iw, ih), (h * SS, w * SS),
                  left + rim + (room_w - iw) // 2, top + rim + (room_h - ih) // 2)
@@ -506,8 +594,9 @@ def star_glyph(count):
 
 
 def make_glyphs():
-    bmp24(os.path.join(PICTURES, "SpeedButton_Start.bmp"), word_glyph("Start"))
-    bmp24(os.path.join(PICTURES, "SpeedButton_Beenden.bmp"), word_glyph("Fertig"))
+    for language, words in WORDS.items():
+        worded(bmp24, language, words, "start", "SpeedButton_Start.bmp", lambda w: word_glyph(w, GERMAN["start"]))
+        worded(bmp24, language, words, "quit", "SpeedButton_Beenden.bmp", lambda w: word_glyph(w, GERMAN["quit"]))
     for level, count in LEVEL_STARS.items():
         bmp24(os.path.join(PICTURES, "SpeedButton_%s.bmp" % level), star_glyph(count))
 
@@ -575,7 +664,7 @@ def main():
     os.makedirs(PICTURES, exist_ok=True)
     make_faces()
     make_curtains()
-    make_banner()
+    make_banners()
     make_glyphs()
     make_icons()
 

@@ -1,10 +1,13 @@
 #!/usr/bin/python3
-"""Makes the game's recordings: assets/sounds/SOUND0.wav ... SOUND27.wav (there is no SOUND24).
+"""Makes the game's recordings: assets/sounds/SOUND0.wav ... SOUND27.wav (there is no SOUND24),
+and the spoken ones again in each other language, in assets/sounds/<language>/.
 
-Speech comes from espeak-ng (German, a bright and slow voice for small children), effects
-from sox. sox delivers raw samples; this script writes the RIFF WAVE images around them
-itself, so that every file has exactly the chunk layout and data length the game expects.
-Everything is seeded (sox -R), so rerunning the script reproduces the same bytes.
+Speech comes from SVOX Pico (pico2wave, Debian's libttspico-utils), a little slower and
+higher than its own voice, for small children; the effects from sox. sox delivers raw
+samples; this script writes the RIFF WAVE images around them itself, so that every file has
+exactly the chunk layout and data length the game expects, in every language. Pico says the
+same text the same way every time, and sox is seeded (sox -R), so rerunning the script
+reproduces the same bytes.
 
 Run from anywhere: /usr/bin/python3 tools/make_sounds.py
 """
@@ -13,31 +16,162 @@ import struct
 import subprocess
 import sys
 import tempfile
+from xml.sax.saxutils import escape
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "assets", "sounds")
 
-VOICE = ["-v", "de+f3", "-s", "120", "-p", "60"]
 LEAD_IN = 0.05  # seconds of quiet before the voice starts, where the length allows it
 
-# Question prompts: number -> what the voice says, data bytes of the recording.
-PROMPTS = [
-    ("Wo ist denn die Null?", 22016),
-    ("Zeig mir die Eins! Wo ist die Eins?", 35776),
-    ("Die Zwei! Wo ist die Zwei?", 33024),
-    ("Finde die Drei!", 18208),
-    ("Wo ist denn die Vier?", 24804),
-    ("Klick mal auf die Fünf!", 26144),
-    ("Finde die Sechs!", 12496),
-    ("Wo ist die Sieben?", 13944),
-    ("Finde die Acht!", 17646),
-    ("Wo ist die Neun?", 18392),
-    ("Finde die Zehn!", 18620),
-    ("Wo ist die Elf?", 14280),
-    ("Wo ist denn die Zwölf?", 23594),
-    ("Zeig mir die Dreizehn!", 26724),
-    ("Finde die Vierzehn!", 19482),
-    ("Wo ist die Fünfzehn?", 20604),
+
+class Voice:
+    """One of Pico's voices, a little slower and a little higher than it speaks by itself,
+    for small children (100 is Pico's own speed and pitch)."""
+
+    def __init__(self, locale, speed, pitch):
+        self.locale, self.speed, self.pitch = locale, speed, pitch
+
+    def markup(self, text):
+        return f'<speed level="{self.speed}"><pitch level="{self.pitch}">{text}</pitch></speed>'
+
+
+# What the voice says in each language, by sound name: the sixteen prompts ask for their
+# number; SOUND17 says goodbye; SOUND18, SOUND22 and SOUND25 answer a wrong click (SOUND18
+# at the third miss); SOUND19 and SOUND20 end a game with a high or a low score.
+GERMAN = {
+    "SOUND0": "Wo ist denn die Null?",
+    "SOUND1": "Zeig mir die Eins! Wo ist die Eins?",
+    "SOUND2": "Die Zwei! Wo ist die Zwei?",
+    "SOUND3": "Finde die Drei!",
+    "SOUND4": "Wo ist denn die Vier?",
+    "SOUND5": "Klick mal auf die Fünf!",
+    "SOUND6": "Finde die Sechs!",
+    "SOUND7": "Wo ist die Sieben?",
+    "SOUND8": "Finde die Acht!",
+    "SOUND9": "Wo ist die Neun?",
+    "SOUND10": "Finde die Zehn!",
+    "SOUND11": "Wo ist die Elf?",
+    "SOUND12": "Wo ist denn die Zwölf?",
+    "SOUND13": "Zeig mir die Dreizehn!",
+    "SOUND14": "Finde die Vierzehn!",
+    "SOUND15": "Wo ist die Fünfzehn?",
+    "SOUND17": "Tschüss, bis bald! Auf Wiedersehen!",
+    "SOUND18": "Versuch es nochmal.",
+    "SOUND19": "Super gemacht! Das hast du ganz toll gemacht!",
+    "SOUND20": "Gut, übe weiter!",
+    "SOUND22": "Die nicht!",
+    "SOUND25": "Nein, die nicht.",
+}
+
+ENGLISH = {
+    "SOUND0": "Where is number zero?",
+    "SOUND1": "Show me number one! Where is number one?",
+    "SOUND2": "Number two! Where is number two?",
+    "SOUND3": "Find number three!",
+    "SOUND4": "Where is number four?",
+    "SOUND5": "Click on number five!",
+    "SOUND6": "Find the six!",
+    "SOUND7": "Where's the seven?",
+    "SOUND8": "Find number eight!",
+    "SOUND9": "Where is number nine?",
+    "SOUND10": "Find number ten!",
+    "SOUND11": "Where's the eleven?",
+    "SOUND12": "Where is number twelve?",
+    "SOUND13": "Show me number thirteen!",
+    "SOUND14": "Find number fourteen!",
+    "SOUND15": "Where is number fifteen?",
+    "SOUND17": "Goodbye, see you soon!",
+    "SOUND18": "Try again.",
+    "SOUND19": "Well done! That was brilliant!",
+    "SOUND20": "Good, keep trying!",
+    "SOUND22": "Not that!",
+    "SOUND25": "No, not that one.",
+}
+
+FRENCH = {
+    "SOUND0": "Où est le zéro ?",
+    "SOUND1": "Montre-moi le un ! Où est le un ?",
+    "SOUND2": "Le deux ! Où est le deux ?",
+    "SOUND3": "Trouve le trois !",
+    "SOUND4": "Où est le quatre ?",
+    "SOUND5": "Clique sur le cinq !",
+    "SOUND6": "Trouve le six !",
+    "SOUND7": "Où est le sept ?",
+    "SOUND8": "Trouve le huit !",
+    "SOUND9": "Où est le neuf ?",
+    "SOUND10": "Trouve le dix !",
+    "SOUND11": "Où est le onze ?",
+    "SOUND12": "Où est donc le douze ?",
+    "SOUND13": "Montre-moi le treize !",
+    "SOUND14": "Trouve le quatorze !",
+    "SOUND15": "Où est le quinze ?",
+    "SOUND17": "Au revoir, à bientôt !",
+    "SOUND18": "Essaie encore une fois.",
+    "SOUND19": "Bravo ! Tu as très bien joué !",
+    "SOUND20": "C'est bien, continue !",
+    "SOUND22": "Pas celui-là !",
+    "SOUND25": "Non, pas celui-là.",
+}
+
+SPANISH = {
+    "SOUND0": "¿Dónde está el cero?",
+    "SOUND1": "¡El uno! ¿Dónde está el uno?",
+    "SOUND2": "¡El dos! ¿Dónde está el dos?",
+    "SOUND3": "¡Busca el tres!",
+    "SOUND4": "¿Dónde está el cuatro?",
+    "SOUND5": "¡Haz clic en el cinco!",
+    "SOUND6": "¡Busca el seis!",
+    "SOUND7": "¡Busca el siete!",
+    "SOUND8": "¡Busca el ocho!",
+    "SOUND9": "¿Dónde está el nueve?",
+    "SOUND10": "¡Busca el diez!",
+    "SOUND11": "¡Busca el once!",
+    "SOUND12": "¿Dónde está el doce?",
+    "SOUND13": "¡Enséñame el trece!",
+    "SOUND14": "¡Busca el catorce!",
+    "SOUND15": "¿Dónde está el quince?",
+    "SOUND17": "¡Adiós, hasta pronto!",
+    "SOUND18": "Inténtalo otra vez.",
+    "SOUND19": "¡Muy bien! ¡Lo has hecho genial!",
+    "SOUND20": "¡Bien, sigue así!",
+    "SOUND22": "¡Ese no!",
+    "SOUND25": "No, ese no.",
+}
+
+ITALIAN = {
+    "SOUND0": "Dov'è lo zero?",
+    "SOUND1": "Fammi vedere l'uno! Dov'è l'uno?",
+    "SOUND2": "Il due! Dov'è il due?",
+    "SOUND3": "Trova il tre!",
+    "SOUND4": "Dov'è il quattro?",
+    "SOUND5": "Clicca sul cinque!",
+    "SOUND6": "Trova il sei!",
+    "SOUND7": "Dov'è il sette?",
+    "SOUND8": "Trova l'otto!",
+    "SOUND9": "Dov'è il nove?",
+    "SOUND10": "Trova il dieci!",
+    "SOUND11": "Dov'è l'undici?",
+    "SOUND12": "Dov'è il dodici?",
+    "SOUND13": "Fammi vedere il tredici!",
+    "SOUND14": "Trova il quattordici!",
+    "SOUND15": "Dov'è il quindici?",
+    "SOUND17": "Ciao, a presto! Arrivederci!",
+    "SOUND18": "Prova ancora una volta.",
+    "SOUND19": "Evviva! Hai fatto proprio un bel lavoro!",
+    "SOUND20": "Bene, continua!",
+    "SOUND22": "Quello no!",
+    "SOUND25": "No, non quello.",
+}
+
+# German is the game's own language: its files lie in assets/sounds/ itself, beside the
+# effects; every other language has the spoken sounds alone, in a folder of its own.
+# The French voice speaks much faster by itself than the others, so it is slowed more.
+LANGUAGES = [
+    ("de", Voice("de-DE", speed=90, pitch=110), GERMAN),
+    ("en", Voice("en-GB", speed=90, pitch=110), ENGLISH),
+    ("fr", Voice("fr-FR", speed=75, pitch=110), FRENCH),
+    ("es", Voice("es-ES", speed=90, pitch=110), SPANISH),
+    ("it", Voice("it-IT", speed=90, pitch=110), ITALIAN),
 ]
 
 
@@ -65,20 +199,22 @@ def sox(*args):
 
 # ---- samples ---------------------------------------------------------------------------
 
-def speech(tmp, text, fmt, data_bytes):
-    wav = os.path.join(tmp, "voice.wav")
-    subprocess.run(["espeak-ng", *VOICE, "-w", wav, text], check=True)
-    voice = sox(wav, *fmt.sox_raw(), "-",
-                "highpass", "80",
-                # trim the quiet at both ends, with a short fade so nothing clicks
-                "silence", "1", "0.01", "1%", "fade", "q", "0.005", "reverse",
-                "silence", "1", "0.01", "1%", "fade", "q", "0.02", "reverse",
-                "gain", "-n", "-1")
-    slack = data_bytes - len(voice)
+def speech(tmp, voice, text, fmt, data_bytes):
+    wav = os.path.join(tmp, "voice.wav")  # pico2wave wants the name to end in .wav
+    subprocess.run(["pico2wave", "-l", voice.locale, "-w", wav, voice.markup(escape(text))],
+                   check=True)
+    samples = sox(wav, *fmt.sox_raw(), "-",
+                  "highpass", "80",
+                  # trim the quiet at both ends, with a short fade so nothing clicks
+                  "silence", "1", "0.01", "1%", "fade", "q", "0.005", "reverse",
+                  "silence", "1", "0.01", "1%", "fade", "q", "0.02", "reverse",
+                  "gain", "-n", "-1")
+    slack = data_bytes - len(samples)
     if slack < 0:
-        sys.exit(f"'{text}' is {len(voice)} bytes, longer than its {data_bytes}: shorten the words")
+        sys.exit(f"'{text}' is {len(samples)} bytes, longer than its {data_bytes}: "
+                 "shorten the words")
     lead = min(slack // fmt.frame_bytes, int(LEAD_IN * fmt.rate)) * fmt.frame_bytes
-    return fmt.silence * lead + voice + fmt.silence * (slack - lead)
+    return fmt.silence * lead + samples + fmt.silence * (slack - lead)
 
 
 def fit(samples, fmt, data_bytes):
@@ -180,38 +316,50 @@ def with_stray_header(fmt, data):
 
 # ---- the set ---------------------------------------------------------------------------
 
-def voice(text):
-    return lambda tmp, fmt, data_bytes: speech(tmp, text, fmt, data_bytes)
-
-
 MONO_11K = Format(11025)
+SPOKEN = None  # in place of an effect: the language's line for that name
 
-SOUNDS = [(f"SOUND{n}", voice(text), MONO_11K, size, with_editor_chunks)
-          for n, (text, size) in enumerate(PROMPTS)] + [
-    ("SOUND16", click, MONO_11K, 2137, plain),
-    ("SOUND17", voice("Tschüss, bis bald! Auf Wiedersehen!"), MONO_11K, 34560, plain),
-    ("SOUND18", voice("Versuch es nochmal."), MONO_11K, 19456, plain),
-    ("SOUND19", voice("Super gemacht! Das hast du ganz toll gemacht!"), MONO_11K, 43904, plain),
-    ("SOUND20", voice("Gut, übe weiter!"), MONO_11K, 20230, plain),
-    ("SOUND21", blip, MONO_11K, 1558, plain),
-    ("SOUND22", voice("Die nicht!"), Format(11000), 7636, with_stray_header),
-    ("SOUND23", jingle, Format(8000), 42028, plain),
-    ("SOUND25", voice("Nein, die nicht."), Format(44100, bits=16), 159880, with_info_list),
-    ("SOUND26", swoosh, Format(11025, channels=2), 23464, plain),
-    ("SOUND27", ding, Format(22050), 2205, with_fact),
+PROMPT_BYTES = [22016, 35776, 33024, 18208, 24804, 26144, 12496, 13944,
+                17646, 18392, 18620, 14280, 23594, 26724, 19482, 20604]
+
+# Every sound by name: its format, the bytes of its samples, its file layout, what makes it.
+CATALOGUE = [(f"SOUND{n}", MONO_11K, size, with_editor_chunks, SPOKEN)
+             for n, size in enumerate(PROMPT_BYTES)] + [
+    ("SOUND16", MONO_11K, 2137, plain, click),
+    ("SOUND17", MONO_11K, 34560, plain, SPOKEN),
+    ("SOUND18", MONO_11K, 19456, plain, SPOKEN),
+    ("SOUND19", MONO_11K, 43904, plain, SPOKEN),
+    ("SOUND20", MONO_11K, 20230, plain, SPOKEN),
+    ("SOUND21", MONO_11K, 1558, plain, blip),
+    ("SOUND22", Format(11000), 7636, with_stray_header, SPOKEN),
+    ("SOUND23", Format(8000), 42028, plain, jingle),
+    ("SOUND25", Format(44100, bits=16), 159880, with_info_list, SPOKEN),
+    ("SOUND26", Format(11025, channels=2), 23464, plain, swoosh),
+    ("SOUND27", Format(22050), 2205, with_fact, ding),
 ]
+SPOKEN_NAMES = {name for name, _, _, _, make in CATALOGUE if make is SPOKEN}
 
 
 def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
-        for name, make, fmt, data_bytes, layout in SOUNDS:
-            data = make(tmp, fmt, data_bytes)
-            assert len(data) == data_bytes, name
-            with open(os.path.join(OUT_DIR, name + ".wav"), "wb") as f:
-                f.write(layout(fmt, data))
-            print(f"{name}: {fmt.rate} Hz, {fmt.bits} bits, {fmt.channels} ch, "
-                  f"{data_bytes / (fmt.rate * fmt.frame_bytes):.2f} s")
+        for lang, voice, lines in LANGUAGES:
+            if set(lines) != SPOKEN_NAMES:
+                sys.exit(f"{lang}: lines for {sorted(set(lines) ^ SPOKEN_NAMES)} do not match "
+                         "the spoken sounds")
+            out_dir = OUT_DIR if lang == "de" else os.path.join(OUT_DIR, lang)
+            os.makedirs(out_dir, exist_ok=True)
+            for name, fmt, data_bytes, layout, make in CATALOGUE:
+                if make is SPOKEN:
+                    data = speech(tmp, voice, lines[name], fmt, data_bytes)
+                elif lang == "de":
+                    data = make(tmp, fmt, data_bytes)
+                else:
+                    continue  # effects are the same in every language: the German files
+                assert len(data) == data_bytes, name
+                with open(os.path.join(out_dir, name + ".wav"), "wb") as f:
+                    f.write(layout(fmt, data))
+                print(f"{lang} {name}: {fmt.rate} Hz, {fmt.bits} bits, {fmt.channels} ch, "
+                      f"{data_bytes / (fmt.rate * fmt.frame_bytes):.2f} s")
 
 
 if __name__ == "__main__":

@@ -7,17 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "parse_words.h"
+
 namespace {
 
 using Action = CommandLine::Action;
-
-CommandLine Parse(std::vector<std::string> words) {
-    words.insert(words.begin(), "kwendo");
-    std::vector<char*> argv;
-    for (std::string& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
-    return ParseCommandLine(static_cast<int>(words.size()), argv.data());
-}
 
 std::string Joined(const std::vector<std::string>& words) {
     std::string s;

@@ -20,6 +20,13 @@ done
 desktop-file-validate --no-hints "$ROOT/usr/share/applications/$APP.desktop" || fail "desktop entry refused"
 grep -qx "Exec=kwendo" "$ROOT/usr/share/applications/$APP.desktop" || fail "the desktop entry starts something else"
 grep -qx "Icon=kwendo" "$ROOT/usr/share/applications/$APP.desktop" || fail "the desktop entry shows another icon"
+# The menu and the software centre in every language the game speaks.
+for language in de en fr es it; do
+    [ "$language" = en ] || grep -q "^Comment\[$language\]=" "$ROOT/usr/share/applications/$APP.desktop" ||
+        fail "the desktop entry has no comment in $language"
+    grep -q "<lang>$language</lang>" "$ROOT/usr/share/metainfo/$APP.metainfo.xml" || fail "the metainfo lacks $language"
+done
+zcat "$ROOT/usr/share/man/man6/kwendo.6.gz" | grep -q -- "-language" || fail "the manual page does not tell of --language"
 # The metainfo against the tree: its desktop entry and program are there.
 appstreamcli validate-tree --no-net "$ROOT" >"$WORK/appstream.log" 2>&1 || fail "$(cat "$WORK/appstream.log")"
 zcat "$ROOT/usr/share/man/man6/kwendo.6.gz" | groff -man -ww -z 2>"$WORK/man.log"

@@ -3,11 +3,19 @@
 # watched on screenshots: the closed curtains with "Hallo", the opening onto the cells in
 # home order, Start and the shuffle, the cell under the pointer lit, the first cells found,
 # then "Fertig": the curtains close over "bis bald" and the program ends about 4.6 s after
-# the click, with status 0.
+# the click, with status 0. With a locale as second argument (fr_FR.UTF-8), the same in
+# that locale's language: its caption, banner and curtains.
 set -eu
 GAME="$1"
 PICTURES="$(cd "$(dirname "$0")/../../assets/pictures" && pwd)"
 . "$(dirname "$0")/xvfb.sh"
+export LANG="${2:-$LANG}"
+LANGUAGE_CODE="${LANG%%[_.]*}"
+case "$LANGUAGE_CODE" in
+    fr) CAPTION="Fimbo trouve les nombres avec Kwendo" ;;
+esac
+# picture NAME: the language's own picture of that name, else the German one.
+picture() { if [ -f "$PICTURES/$LANGUAGE_CODE/$1" ]; then echo "$PICTURES/$LANGUAGE_CODE/$1"; else echo "$PICTURES/$1"; fi; }
 
 now() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
@@ -20,9 +28,12 @@ point() { xdotool mousemove --window "$WINDOW" "$1" "$2"; }
 # one begins, the lower one to the foot of the board.
 UPPER=430x214+28+90
 LOWER=430x215+28+304
-convert "$PICTURES/Image_Vor_oben.jpg" -crop 430x214+0+0 +repage "$WORK/hallo.png"
-convert "$PICTURES/Image_Nach_Oben.jpg" -crop 430x214+0+0 +repage "$WORK/bis_bald.png"
-convert "$PICTURES/Image_VorNach_unten.jpg" -crop 430x215+0+0 +repage "$WORK/lower.png"
+convert "$(picture Image_Vor_oben.jpg)" -crop 430x214+0+0 +repage "$WORK/hallo.png"
+convert "$(picture Image_Nach_Oben.jpg)" -crop 430x214+0+0 +repage "$WORK/bis_bald.png"
+convert "$(picture Image_VorNach_unten.jpg)" -crop 430x215+0+0 +repage "$WORK/lower.png"
+# The instruction banner as it stands on the window colour, its white left out.
+BANNER=290x50+176+12
+convert "$(picture Image_Anleitung.bmp)" -fill "rgb($WINDOW_COLOUR)" -opaque white "$WORK/banner.png"
 # shows FILE REGION PICTURE: that part of the screenshot is exactly the picture.
 shows() { [ "$(compare -metric AE "$3" "$1[$2]" null: 2>&1 || true)" = 0 ]; }
 
@@ -66,6 +77,7 @@ check_pixels "$WORK/closed.png" <<EOF || failed=1
 EOF
 shows "$WORK/closed.png" $UPPER "$WORK/hallo.png" || { echo "no greeting on the upper curtain"; failed=1; }
 shows "$WORK/closed.png" $LOWER "$WORK/lower.png" || { echo "no lower curtain"; failed=1; }
+shows "$WORK/closed.png" $BANNER "$WORK/banner.png" || { echo "no banner in the language of $LANG"; failed=1; }
 # The status bar shows text: dark pixels in the first panel.
 dark=$(convert "$WORK/closed.png" -crop 45x14+3+550 +repage -threshold 50% -format "%[fx:mean]" info:)
 awk "BEGIN{exit !($dark < 0.97)}" || { echo "no text in the status bar ($dark)"; failed=1; }

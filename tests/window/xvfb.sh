@@ -4,6 +4,9 @@ WINDOW_TESTS=${WINDOW_TESTS:-$(cd "$(dirname "$0")" && pwd)}
 WORK=$(mktemp -d)
 export SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS=detect_leaks=0
+# The game speaks the locale's language: German here, whatever the machine's locale.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 CAPTION="Fimbo findet Zahlen mit Kwendo"
 WINDOW_COLOUR="192,220,192"
 
