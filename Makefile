@@ -62,6 +62,6 @@ test-web: build-test web
 	cd build/test && ctest --output-on-failure -R '^web_'
 
 bench-web: build-test web
-	cd build/test && ctest -R web_reference_frame >/dev/null
-	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/test/after-opening.ppm \
+	cd build/test && ctest -R web_reference_frame_de >/dev/null
+	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/test/after-opening-de.ppm \
 	  KWENDO_ASSETS=$(CURDIR)/assets node bench.mjs
