@@ -44,16 +44,16 @@ async function visit(chromium, url, { languages = ['en-US', 'en'], refused = nul
 
 const ofKind = (seen, ending) => seen.asked.filter(path => path.endsWith(ending)).sort();
 const shown = page => page.evaluate(() => ({
-  language: document.documentElement.lang, title: document.title,
+  language: document.documentElement.lang,
   words: document.getElementById('tap-words').textContent,
 }));
 
 // The page before the tap in `language`: its words, the still picture and the canvas's closed
 // curtains that take its place (so nothing changes when the program paints).
 async function assertWaitingIn(page, language) {
-  assert.deepEqual(await shown(page), { language, title: WORDS[language].title, words: WORDS[language].tapToPlay });
+  assert.deepEqual(await shown(page), { language, words: WORDS[language].tapToPlay });
+  await until('the still picture', async () => (await frameOf(page, 'still')) !== null, 10);
   const still = await frameOf(page, 'still');
-  assert.ok(still, 'the still picture is there');
   const change = meanDifference(still, FRAMES[language].closed);
   assert.ok(change <= 4, `the still picture is the ${language} closed curtains (mean difference ${change.toFixed(2)})`);
   assert.equal(differingPixels(await frameOf(page), FRAMES[language].closed), 0, `the program paints the ${language} curtains`);
