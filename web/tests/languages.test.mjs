@@ -30,12 +30,12 @@ async function visit(chromium, url, { languages = ['en-US', 'en'], refused = nul
   await cdp.send('Network.enable');
   const seen = { asked: [], bytes: 0 };
   cdp.on('Network.loadingFinished', e => { seen.bytes += e.encodedDataLength; });
-  await page.setRequestInterception(true);
+  // Held requests bypass the service worker: only a visit that refuses some holds them.
+  if (refused) await page.setRequestInterception(true);
   page.on('request', request => {
     const path = new URL(request.url()).pathname;
     seen.asked.push(path);
-    if (refused && path.endsWith(refused)) request.abort();
-    else request.continue();
+    if (refused) (path.endsWith(refused) ? request.abort() : request.continue());
   });
   await page.goto(url);
   await until('the tap prompt', () => page.evaluate(() => document.body.dataset.state === 'waiting'), 20);
@@ -62,7 +62,7 @@ async function assertWaitingIn(page, language) {
 describe('the page in other languages', () => {
   const suite = servedChromium();
 
-  test('?lang=it: Italian words, curtains and banner, and only the Italian pack fetched', async () => {
+  test('?lang=it: Italian words, curtains and banner, only the Italian pack fetched, and kept for offline play', async () => {
     const { page, seen } = await visit(suite.chromium, `${suite.server.origin}?lang=it`, { languages: ['fr-CH', 'de'] });
     try {
       await assertWaitingIn(page, 'it');
@@ -70,6 +70,14 @@ describe('the page in other languages', () => {
       await until('the Italian opening', async () => differingPixels(await frameOf(page), FRAMES.it.opened) === 0, 20);
       assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-it.pack']);
       assert.deepEqual(ofKind(seen, '.webp'), ['/curtains-it.webp']);
+
+      // Kept for offline play: the Italian pack and still in the service worker's cache, no other.
+      await until('the service worker', () => page.evaluate(() => navigator.serviceWorker.controller !== null), 20);
+      const kept = await page.evaluate(async () => {
+        const cache = await caches.open((await caches.keys())[0]);
+        return (await cache.keys()).map(r => new URL(r.url).pathname).filter(p => /\.(pack|webp)$/.test(p)).sort();
+      });
+      assert.deepEqual(kept, ['/curtains-it.webp', '/kwendo-it.pack']);
     } finally {
       await page.browserContext().close();
     }
