@@ -76,7 +76,9 @@ serve: web
 test-web: build-test web
 	cd build/test && ctest --output-on-failure -R '^web_'
 
+# The German page, or KWENDO_LANGUAGE=fr or it (the languages with reference frames).
+KWENDO_LANGUAGE ?= de
 bench-web: build-test web
-	cd build/test && ctest -R web_reference_frame >/dev/null
-	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/test/after-opening.ppm \
-	  KWENDO_ASSETS=$(CURDIR)/assets node bench.mjs
+	cd build/test && ctest -R web_reference_frame_$(KWENDO_LANGUAGE) >/dev/null
+	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/test/after-opening-$(KWENDO_LANGUAGE).ppm \
+	  KWENDO_LANGUAGE=$(KWENDO_LANGUAGE) KWENDO_ASSETS=$(CURDIR)/assets node bench.mjs

@@ -1,5 +1,9 @@
 #include "media/resources.h"
 
+#include <iterator>
+#include <memory>
+
+#include "media/resource_pack.h"
 #include "toolkit/embedded.h"
 
 namespace kw {
@@ -8,14 +12,24 @@ extern const EmbeddedTable kResources, kResources_en, kResources_fr, kResources_
 
 namespace {
 
-// By Language, in its order.
-const EmbeddedTable* const kLanguageResources[] = {&kResources, &kResources_en, &kResources_fr, &kResources_es,
-                                                   &kResources_it};
+// By Language, in its order; the page puts a fetched pack in place of a language's built-in table.
+const EmbeddedTable* languageResources[] = {&kResources, &kResources_en, &kResources_fr, &kResources_es,
+                                            &kResources_it};
+std::unique_ptr<ResourcePack> packs[std::size(languageResources)];
 
 }  // namespace
 
 std::span<const std::uint8_t> FindOwnResource(Language language, std::string_view type, std::string_view name) {
-    return FindEmbedded(*kLanguageResources[static_cast<int>(language)], type, name);
+    return FindEmbedded(*languageResources[static_cast<int>(language)], type, name);
+}
+
+bool UseResourcePack(Language language, std::vector<std::uint8_t> bytes) {
+    auto pack = ResourcePack::Read(std::move(bytes));
+    if (!pack) return false;
+    const int i = static_cast<int>(language);
+    languageResources[i] = &pack->Table();
+    packs[i] = std::move(pack);
+    return true;
 }
 
 std::span<const std::uint8_t> FindResource(std::string_view type, std::string_view name) {

@@ -15,6 +15,10 @@ namespace kw {
 std::span<const std::uint8_t> FindResource(std::string_view type, std::string_view name);
 // What one language itself holds under that name, without falling back to German.
 std::span<const std::uint8_t> FindOwnResource(Language language, std::string_view type, std::string_view name);
+// The page's: a language's recordings and worded pictures from a pack it fetched (see
+// media/resource_pack.h), in place of what is built in. False, and nothing changed, when the
+// bytes are not a pack.
+bool UseResourcePack(Language language, std::vector<std::uint8_t> bytes);
 // The names of every resource of one type, in build order: the German set, which names
 // everything any language has.
 std::vector<std::string_view> ResourceNames(std::string_view type);

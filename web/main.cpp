@@ -4,9 +4,14 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "app/command_line.h"
 #include "app/form1.h"
 #include "game/game_state.h"
 #include "media/pictures.h"
+#include "media/resources.h"
 #include "toolkit/application.h"
 #include "toolkit/sdl_backend.h"
 #include "web/closed_curtains.h"
@@ -19,9 +24,34 @@ namespace {
 // resolves at the tap, which also proves a pointing device.
 EM_ASYNC_JS(void, AwaitTap, (int farewell), { await Module.awaitTap(farewell !== 0); });
 
+// The page fetches the chosen language's pack beside the program: its size, 0 when it had none.
+EM_ASYNC_JS(int, LanguagePackSize, (), {
+    Module.languagePackBytes = await Module.languagePack;
+    return Module.languagePackBytes ? Module.languagePackBytes.length : 0;
+});
+EM_JS(void, TakeLanguagePack, (std::uint8_t* into), {
+    HEAPU8.set(Module.languagePackBytes, into);
+    Module.languagePackBytes = null;
+});
+EM_JS(void, PlayInGerman, (), { Module.playInGerman(); });
+
+// The language the page chose (--language), its recordings and worded pictures from its pack;
+// German when the pack is missing or not one.
+void TakeChosenLanguage(int argc, char* argv[]) {
+    const kw::Language language = ParseCommandLine(argc, argv).language.value_or(kw::Language::German);
+    if (language == kw::Language::German) return;
+    std::vector<std::uint8_t> pack(static_cast<std::size_t>(LanguagePackSize()));
+    if (!pack.empty()) TakeLanguagePack(pack.data());
+    if (kw::UseResourcePack(language, std::move(pack)))
+        kw::SetLanguage(language);
+    else
+        PlayInGerman();
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char* argv[]) {
+    TakeChosenLanguage(argc, argv);
     // One thread in the browser: the pictures decode before anything else.
     kw::DecodeBuiltInPictures();
     kw::WebClock clock;

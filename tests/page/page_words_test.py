@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The web page's own words in every language (assets/texts/page.json): each language has
-each of them, and the German ones are the words the page shows today."""
+each of them; the build puts them all in the page, which shows the chosen language's; the German
+ones are also the page's own before its script has chosen."""
 import json
 import os
 import sys
@@ -32,12 +33,14 @@ def main():
     page = read("web", "page", "index.html") + read("web", "page", "page.js")
     manifest = json.loads(read("web", "page", "manifest.webmanifest"))
     de = words["de"]
+    if "const WORDS = @PAGE_WORDS@;" not in page:
+        faults.append("the page does not take its words from the build")
     shown = {
-        "title": "<title>%s</title>" % de["title"] in page,
-        "description": 'content="%s"' % de["description"] in page,
-        "tapToPlay": "'%s'" % de["tapToPlay"] in page,
-        "cannotStart": "'%s'" % de["cannotStart"] in page,
-        "farewell": "'%s'" % de["farewell"] in page,
+        "title": "<title>%s</title>" % de["title"] in page and "page.words.title" in page,
+        "description": 'content="%s"' % de["description"] in page and "page.words.description" in page,
+        "tapToPlay": '<span id="tap-words">%s</span>' % de["tapToPlay"] in page and "page.words.tapToPlay" in page,
+        "cannotStart": "page.words.cannotStart" in page,
+        "farewell": "page.words.farewell" in page,
         "manifestName": manifest["name"] == de["manifestName"],
         "manifestDescription": manifest["description"] == de["manifestDescription"],
     }

@@ -1,11 +1,12 @@
-// The page around the program: the tap that starts a run, offline. (The page's size is set in
-// its HTML, before anything is drawn.)
+// The page around the program: its language's pack, the tap that starts a run, offline. (The
+// page's size and language are set in its HTML, before anything is drawn.)
 // Its names stay inside: the program's script shares the page's global scope.
 (() => {
 'use strict';
 const canvas = document.getElementById('canvas');
 const tap = document.getElementById('tap');
 const words = document.getElementById('tap-words');
+const page = window.kwendoPage;
 
 // A tap that comes before the program asks for one is kept for it.
 let tapped = false;
@@ -18,16 +19,27 @@ tap.addEventListener('click', () => {
 
 // When the program cannot start here, the adult watching is told so rather than left waiting.
 function cannotStart() {
-  words.textContent = 'Kwendo kann hier nicht starten';
+  words.textContent = page.words.cannotStart;
   document.body.dataset.state = 'failed';
 }
 
 // The program's code is fetched from the first moment and compiled while it arrives (the
 // preload in the page's head has usually begun it already).
 const code = fetch('kwendo.wasm', { credentials: 'same-origin' });
+// Beside it, another language's recordings and worded pictures (null: none to be had).
+const language = page.language;
+const pack = language === 'de' ? Promise.resolve(null) : fetch(`kwendo-${language}.pack`)
+  .then(r => (r.ok ? r.arrayBuffer() : null))
+  .then(bytes => bytes && new Uint8Array(bytes))
+  .catch(() => null);
 
 window.Module = {
   canvas,
+  arguments: ['--language', language],
+  languagePack: pack,
+  // Without its pack the game plays in German, and the page says so in German too, before
+  // anything of the game is seen.
+  playInGerman: () => page.show('de'),
   instantiateWasm(imports, done) {
     WebAssembly.instantiateStreaming(code, imports)
       .catch(() => fetch('kwendo.wasm').then(r => r.arrayBuffer()).then(bytes => WebAssembly.instantiate(bytes, imports)))
@@ -40,9 +52,9 @@ window.Module = {
   awaitTap(farewell) {
     // Offline play is set up once the curtains stand: the service worker's fetching every
     // file would otherwise slow the first start.
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register(`sw.js?lang=${page.language}`);
     if (!farewell) performance.mark('ready for the tap');
-    words.textContent = farewell ? 'bis bald' : 'Antippen zum Spielen';
+    words.textContent = farewell ? page.words.farewell : page.words.tapToPlay;
     document.body.dataset.state = farewell ? 'farewell' : 'waiting';
     if (farewell) tapped = false;
     return new Promise(resolve => {

@@ -1,9 +1,13 @@
-// Offline: every file of the page is cached at the first visit and served from there.
+// Offline: every file of the page is cached at the first visit and served from there, with the
+// still picture and pack of the language it was played in (sw.js?lang=fr), a known one only.
 const CACHE = 'kwendo-@STAMP@';
 const FILES = [@FILES@];
+const LANGUAGE_FILES = @LANGUAGE_FILES@;
+const asked = new URL(location.href).searchParams.get('lang');
+const OWN = Object.hasOwn(LANGUAGE_FILES, asked) ? LANGUAGE_FILES[asked] : LANGUAGE_FILES.de;
 
 self.addEventListener('install', event => {
-  event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then(cache => cache.addAll([...FILES, ...OWN])).then(() => self.skipWaiting()));
 });
 
 // A new build's cache replaces the old one.

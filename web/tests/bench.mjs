@@ -2,6 +2,7 @@
 // navigation (cold cache, loopback, a browser already running); what crosses the wire (and what
 // would with gzip or brotli); the idle main thread; the pace of the opening and of a shuffle.
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node bench.mjs
+// In German unless KWENDO_LANGUAGE names another (with that language's frame as the reference).
 import { existsSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
@@ -10,6 +11,7 @@ import { launch, serve } from './browser.mjs';
 import { clickFrame, differingPixels, frameOf, readPpm, until } from './canvas.mjs';
 
 const WEB = process.env.KWENDO_WEB;
+const LANGUAGE = process.env.KWENDO_LANGUAGE || 'de';
 const REFERENCE = readPpm(process.env.KWENDO_REFERENCE);
 const cellsOnBoard = boardReader(process.env.KWENDO_ASSETS);
 const RUNS = 3;
@@ -87,7 +89,7 @@ const server = await serve(WEB);
 try {
   const figures = [];
   for (let run = 0; run < RUNS; ++run) {
-    const load = await coldLoad(server.url);
+    const load = await coldLoad(`${server.origin}?lang=${LANGUAGE}`);
     try {
       await load.page.click('#tap');
       const opening = await motionSeconds(load.page, WINDOW);
@@ -102,15 +104,17 @@ try {
       await load.chromium.close();
     }
   }
-  // What each encoding sends: the file kept in it where there is one, else the file itself.
-  const files = readdirSync(WEB).filter(f => !/\.(gz|br)$/.test(f));
+  // What each encoding sends: the file kept in it where there is one, else the file itself; of
+  // the languages' stills and packs, only the language's own.
+  const own = f => !/^(curtains|kwendo)-\w+\.(webp|pack)$/.test(f) || f.includes(`-${LANGUAGE}.`);
+  const files = readdirSync(WEB).filter(f => !/\.(gz|br)$/.test(f) && own(f));
   const sent = ending => files.reduce((sum, f) => sum + statSync(join(WEB, existsSync(join(WEB, f + ending)) ? f + ending : f)).size, 0);
   const ms = v => `${v.toFixed(0)} ms`, mb = v => `${(v / 1e6).toFixed(2)} MB`;
   for (const [i, f] of figures.entries())
     console.log(`run ${i + 1}: first contentful paint ${ms(f.firstPaint)}, ready for the tap ${ms(f.ready)}, transferred ${mb(f.bytes)} (${f.encoding}), ` +
       `idle main thread busy ${(f.idle * 100).toFixed(1)} %, opening ${f.opening?.toFixed(2)} s, shuffle ${f.shuffle?.toFixed(2)} s ` +
       `(${f.steps} slide steps, ${(1000 * f.shuffle / f.steps).toFixed(2)} ms a step)`);
-  console.log(`every file of the page as the server sends it: gzip ${mb(sent('.gz'))}, brotli ${mb(sent('.br'))}`);
+  console.log(`every file of the page in ${LANGUAGE} as the server sends it: gzip ${mb(sent('.gz'))}, brotli ${mb(sent('.br'))}`);
 } finally {
   server.stop();
 }

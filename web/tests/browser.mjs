@@ -5,6 +5,7 @@ import { existsSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { Builder } from 'selenium-webdriver';
@@ -14,7 +15,8 @@ const FIREFOX = '/usr/bin/firefox-esr';
 // WebKitGTK keeps its MiniBrowser under the machine's own library folder.
 const MINIBROWSER = readdirSync('/usr/lib').map(d => join('/usr/lib', d, 'webkit2gtk-4.1', 'MiniBrowser')).find(existsSync);
 
-// The page's own static server (web/serve.py) on a free loopback port; resolves to its address.
+// The page's own static server (web/serve.py) on a free loopback port; resolves to its address
+// (`origin`) and to the German page there (`url`): the tests' browsers speak English.
 export function serve(dir) {
   const script = fileURLToPath(new URL('../serve.py', import.meta.url));
   const server = spawn('/usr/bin/python3', [script, dir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
@@ -23,9 +25,24 @@ export function serve(dir) {
     server.on('exit', code => reject(new Error(`the page's server ended (${code})`)));
     server.stdout.on('data', chunk => {
       const url = /http:\/\/127\.0\.0\.1:\d+\//.exec(chunk.toString());
-      if (url) resolve({ url: url[0], stop: () => server.kill() });
+      if (url) resolve({ origin: url[0], url: `${url[0]}?lang=de`, stop: () => server.kill() });
     });
   });
+}
+
+// The built page's server and a headless chromium for the suite it is called in: `.server` and
+// `.chromium` once the suite has begun, both ended after it.
+export function servedChromium() {
+  const suite = {};
+  before(async () => {
+    suite.server = await serve(process.env.KWENDO_WEB);
+    suite.chromium = await launch();
+  });
+  after(async () => {
+    await suite.chromium?.close();
+    suite.server?.stop();
+  });
+  return suite;
 }
 
 export async function launch(extraArgs = []) {

@@ -4,17 +4,23 @@ import { PNG } from 'pngjs';
 
 export const FRAME = { width: 632, height: 566 };
 
-// The canvas as RGB bytes, row by row, like a PPM's pixels. The page hands them over as base64:
-// an array of numbers would take seconds and hold the page up.
-export async function frameOf(page) {
-  const packed = await page.evaluate(() => {
-    const c = document.getElementById('canvas');
+// The canvas (or the still picture under it) as RGB bytes, row by row, like a PPM's pixels. The
+// page hands them over as base64: an array of numbers would take seconds and hold the page up.
+export async function frameOf(page, id = 'canvas') {
+  const packed = await page.evaluate(id => {
+    let c = document.getElementById(id);
+    if (c instanceof HTMLImageElement) {
+      if (!c.complete || !c.naturalWidth) return null;
+      const still = c;
+      c = Object.assign(document.createElement('canvas'), { width: still.naturalWidth, height: still.naturalHeight });
+      c.getContext('2d').drawImage(still, 0, 0);
+    }
     if (!c.width || !c.height) return null;
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     let s = '';
     for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
     return btoa(s);
-  });
+  }, id);
   const rgba = packed && Buffer.from(packed, 'base64');
   if (!rgba || rgba.length !== FRAME.width * FRAME.height * 4) return null;
   const rgb = Buffer.alloc(FRAME.width * FRAME.height * 3);

@@ -1,12 +1,14 @@
 // The desktop program's frames as its headless backend shows them in virtual time, written as
 // binary PPMs: the closed curtains the page first shows (its still picture is made from them),
-// and the frame after the opening, which the page's canvas must match pixel for pixel.
+// and the frame after the opening, which the page's canvas must match pixel for pixel; in German
+// or in the language given.
 #include <cstdio>
 #include <fstream>
 
 #include "app/form1.h"
 #include "app/mouse_present.h"
 #include "game/game_state.h"
+#include "media/language.h"
 #include "media/pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/headless_backend.h"
@@ -30,10 +32,12 @@ bool WritePpm(const kw::HeadlessBackend& backend, int width, int height, const c
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s AFTER-OPENING.ppm [CLOSED-CURTAINS.ppm]\n", argv[0]);
+    const auto language = argc == 4 ? kw::LanguageOfCode(argv[3]) : kw::Language::German;
+    if (argc < 2 || argc > 4 || !language) {
+        std::fprintf(stderr, "usage: %s AFTER-OPENING.ppm [CLOSED-CURTAINS.ppm [de|en|fr|es|it]]\n", argv[0]);
         return 2;
     }
+    kw::SetLanguage(*language);
     kw::DecodeBuiltInPictures();
     kw::ManualClock clock;
     kw::HeadlessBackend backend(clock);
@@ -43,7 +47,7 @@ int main(int argc, char* argv[]) {
     kw::Application.CreateForm(Form1);
     const int width = Form1->Width(), height = Form1->Height();
     bool written = true;
-    if (argc == 3) {
+    if (argc >= 3) {
         PaintClosedCurtains(backend);
         written = WritePpm(backend, width, height, argv[2]);
         backend.CloseWindow();

@@ -3,9 +3,9 @@
 // comes before the program is kept for it.
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_CLOSED=closed.ppm node --test still.test.mjs
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 
-import { launch, serve } from './browser.mjs';
+import { servedChromium } from './browser.mjs';
 import { differingPixels, frameOf, meanDifference, readPpm, showsFrame, shownPart, until } from './canvas.mjs';
 
 const REFERENCE = readPpm(process.env.KWENDO_REFERENCE);
@@ -44,18 +44,10 @@ async function screenUnderPrompt(page) {
 }
 
 describe('before the program has arrived', () => {
-  let server, chromium;
-  before(async () => {
-    server = await serve(process.env.KWENDO_WEB);
-    chromium = await launch();
-  });
-  after(async () => {
-    await chromium?.close();
-    server?.stop();
-  });
+  const suite = servedChromium();
 
   test('the closed curtains and the prompt are there, and the canvas takes over in their place', async () => {
-    const { page, held, release } = await pageWithoutProgram(chromium, server.url);
+    const { page, held, release } = await pageWithoutProgram(suite.chromium, suite.server.url);
     try {
       assert.ok(held.length > 0, 'the program was asked for and is held back');
       assert.equal(await page.$eval('#tap-words', e => e.textContent), 'Antippen zum Spielen');
@@ -78,7 +70,7 @@ describe('before the program has arrived', () => {
   });
 
   test('a tap before the program is ready starts it as soon as it is', async () => {
-    const { page, release } = await pageWithoutProgram(chromium, server.url);
+    const { page, release } = await pageWithoutProgram(suite.chromium, suite.server.url);
     try {
       await page.touchscreen.tap(SCREEN.width / 2, SCREEN.height / 2);
       assert.equal(await state(page), 'loading');

@@ -1,0 +1,28 @@
+#pragma once
+// Another language's recordings and worded pictures in one file, as the page fetches them
+// when that language is chosen (the desktop builds them in). Little-endian:
+//   "KWPK", u32 count, then count × (u32 offset, u32 length, type NUL, name NUL), then the
+//   bytes, each file at its offset from the start of the pack.
+// The pack comes from outside: every offset, length and name is checked against its size.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "toolkit/embedded.h"
+
+namespace kw {
+
+class ResourcePack {
+public:
+    // nullptr when the bytes are not a whole, well-formed pack.
+    static std::unique_ptr<ResourcePack> Read(std::vector<std::uint8_t> bytes);
+    // Points into the pack: valid while it lives.
+    const EmbeddedTable& Table() const { return table_; }
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::vector<EmbeddedResource> entries_;
+    EmbeddedTable table_{};
+};
+
+}  // namespace kw

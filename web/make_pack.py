@@ -1,0 +1,27 @@
+#!/usr/bin/python3
+"""Writes one language's pack for the page (its layout in media/resource_pack.h):
+  web/make_pack.py OUT TYPE NAME FILE [TYPE NAME FILE ...]"""
+import struct
+import sys
+
+
+def pack(entries):
+    index_size = 8 + sum(8 + len(t) + 1 + len(n) + 1 for t, n, _ in entries)
+    index, data = [b'KWPK', struct.pack('<I', len(entries))], []
+    offset = index_size
+    for type_, name, body in entries:
+        index.append(struct.pack('<II', offset, len(body)) + type_.encode() + b'\0' + name.encode() + b'\0')
+        data.append(body)
+        offset += len(body)
+    return b''.join(index + data)
+
+
+def main():
+    out, args = sys.argv[1], sys.argv[2:]
+    entries = [(args[i], args[i + 1], open(args[i + 2], 'rb').read()) for i in range(0, len(args), 3)]
+    with open(out, 'wb') as f:
+        f.write(pack(entries))
+
+
+if __name__ == '__main__':
+    main()
