@@ -21,8 +21,9 @@ std::string Line(const std::string& appName, const std::string& what) {
 }
 
 // Xlib calls this when the connection to the X server breaks, and would end the program
-// itself after it; the Wayland watch below, when the compositor has gone. Ending here, at once, leaves the window and the audio thread to the
-// system: without a display there is nothing left to do.
+// itself after it; the Wayland watch below calls it when the compositor has gone. Ending
+// here, at once, leaves the window and the audio thread to the system: without a display
+// there is nothing left to do.
 int DisplayGone(Display*) {
     const ssize_t written = write(STDERR_FILENO, lostLine.data(), lostLine.size());
     (void)written;
@@ -92,7 +93,8 @@ std::string StartVideo(const std::string& appName) {
         return std::string("cannot reach the display \"") + x11 + "\" (DISPLAY)";
     }
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) {
-        lostLine = Line(appName, std::string("the display \"") + wayland + "\" has gone away");
+        // Chosen by SDL_VIDEODRIVER alone, Wayland's display goes by its usual name.
+        lostLine = Line(appName, std::string("the display \"") + (wayland ? wayland : "wayland-0") + "\" has gone away");
         SDL_AddEventWatch(WaylandQuit, nullptr);
         // A Wayland window has no framebuffer of its own: SDL draws it through a renderer.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");

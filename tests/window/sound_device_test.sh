@@ -42,14 +42,19 @@ click_and_listen() {
     expect_heard "$3" "$4"
 }
 
+# The game starts, takes a click and goes on in silence, saying at most one line of it.
+plays_silently() {
+    start_game "$GAME"
+    click $LEVEL_EASY
+    sleep 0.5
+    still_running
+    said_at_most_one_line
+    close_game
+}
+
 # A device that fails to open: the game goes on in silence and ends cleanly.
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$WORK/no such folder/sound"
-start_game "$GAME"
-click $LEVEL_EASY
-sleep 0.5
-still_running
-said_at_most_one_line
-close_game
+plays_silently
 export SDL_AUDIODRIVER=pulseaudio
 
 start_game "$GAME"
@@ -71,12 +76,7 @@ close_game
 # sound library looks for a card too, and keeps quiet about finding none.
 stop_sound
 unset SDL_AUDIODRIVER
-start_game "$GAME"
-click $LEVEL_EASY
-sleep 0.5
-still_running
-said_at_most_one_line
-close_game
+plays_silently
 
 # No sound server when the game starts; it comes later, at the same place.
 export SDL_AUDIODRIVER=pulseaudio
