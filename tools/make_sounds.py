@@ -261,6 +261,10 @@ def speech(tmp, speaker, text, fmt, data_bytes, speed=None):
         raise TooLong(f"'{text}' needs {-slack / rate:.2f} s more than its {frames / rate:.2f} s: "
                       "shorten the words")
     lead = min(slack, round(LEAD_IN * rate))
+    # the file's 10 ms frames on those the speech was measured in, where the length allows
+    frame = round(speech_span.FRAME_SECONDS * rate)
+    aligned = lead - (lead - begin) % frame
+    lead = aligned if aligned >= 0 else aligned + frame if aligned + frame <= slack else lead
     heard = speech_span.span(said, rate)
     where = (lead + heard[0] - begin, lead + heard[1] - begin)
     pad = frames - lead - kept_frames

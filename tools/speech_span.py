@@ -10,19 +10,20 @@ SPAN_DB = 35      # a frame this close to the loudest is speech
 QUIET_DB = 45     # a frame further below the loudest than this is quiet
 
 
-def frame_levels(samples, rate):
-    """The level of each whole 10 ms frame in dB (power), for samples in -1 ... 1."""
+def frame_levels(samples, rate, noise=0.0):
+    """The level of each whole 10 ms frame in dB (power), for samples in -1 ... 1, less the
+    power of a steady noise that was added to them (a dithered file's)."""
     size = round(rate * FRAME_SECONDS)
     count = len(samples) // size
     frames = numpy.asarray(samples[:count * size], dtype=numpy.float64).reshape(count, size)
-    power = numpy.mean(frames * frames, axis=1)
+    power = numpy.mean(frames * frames, axis=1) - noise
     return 10 * numpy.log10(numpy.maximum(power, 1e-20)), size
 
 
-def span(samples, rate, within_db=SPAN_DB):
+def span(samples, rate, within_db=SPAN_DB, noise=0.0):
     """The first and the last sample (exclusive) of the frames within within_db of the
     loudest, or None for a sound without any."""
-    levels, size = frame_levels(samples, rate)
+    levels, size = frame_levels(samples, rate, noise)
     if len(levels) == 0:
         return None
     loud = numpy.flatnonzero(levels >= levels.max() - within_db)

@@ -18,8 +18,16 @@ import speech_span  # noqa: E402
 SOUNDS = os.path.join(ROOT, "assets", "sounds")
 TABLE = os.path.join(SOUNDS, "speech-spans.tsv")
 LEEWAY = 0.02  # seconds either end of the speech may move
+LEVEL_LEEWAY_DB = 2  # how far from the mark a frame's level may be measured in the file
 END_QUIET = 0.03  # seconds of quiet at least between the last sound and the file's end
 LAST_SAMPLE = 2 / 128  # the very last sample lies this close to silence: the sound ends without a click
+
+
+def dither_noise(bits):
+    """The power that rounding to the file's steps with triangular dither adds to every
+    sample, whatever the sound: a quarter of a step squared."""
+    step = 2.0 ** (1 - bits)
+    return step * step / 4
 
 
 def chunks(image):
@@ -34,25 +42,34 @@ def chunks(image):
 
 
 def samples_of(path):
-    """The samples in -1 ... 1 and the rate, for the mono PCM files of the voice."""
+    """The samples in -1 ... 1, the rate and the bits, for the mono PCM files of the voice."""
     with open(path, "rb") as f:
         found = dict(chunks(f.read()))
     _, channels, rate, _, _, bits = struct.unpack_from("<HHIIHH", found[b"fmt "])
     assert channels == 1, "the voice is mono"
     data = found[b"data"]
     if bits == 8:
-        return (numpy.frombuffer(data, dtype=numpy.uint8).astype(float) - 128) / 128, rate
-    return numpy.frombuffer(data, dtype="<i2").astype(float) / 32768, rate
+        return (numpy.frombuffer(data, dtype=numpy.uint8).astype(float) - 128) / 128, rate, bits
+    return numpy.frombuffer(data, dtype="<i2").astype(float) / 32768, rate, bits
 
 
 def faults_of(path, first, end):
-    samples, rate = samples_of(path)
-    found = speech_span.span(samples, rate)
+    samples, rate, bits = samples_of(path)
+    noise = dither_noise(bits)
+    # A frame a dB either side of the mark is the same sound: what must be there is looked
+    # for a little under it, what must not be there a little over it.
+    reach = speech_span.span(samples, rate, speech_span.SPAN_DB + LEVEL_LEEWAY_DB, noise)
+    bound = speech_span.span(samples, rate, speech_span.SPAN_DB - LEVEL_LEEWAY_DB, noise)
+    leeway = LEEWAY * rate
     faults = []
-    for edge, heard, held in (("starts", found[0], first), ("ends", found[1], end)):
-        if abs(heard - held) > LEEWAY * rate:
-            faults.append(f"speech {edge} at {heard / rate:.3f} s, Pico's at {held / rate:.3f} s")
-    quiet = (len(samples) - max(found[1], end)) / rate
+    if reach[0] > first + leeway:
+        faults.append(f"speech starts at {reach[0] / rate:.3f} s, Pico's at {first / rate:.3f} s")
+    if reach[1] < end - leeway:
+        faults.append(f"speech ends at {reach[1] / rate:.3f} s, Pico's at {end / rate:.3f} s")
+    if bound[0] < first - leeway or bound[1] > end + leeway:
+        faults.append(f"sound from {bound[0] / rate:.3f} to {bound[1] / rate:.3f} s, "
+                      f"Pico's speech from {first / rate:.3f} to {end / rate:.3f} s")
+    quiet = (len(samples) - max(reach[1], end)) / rate
     if quiet < END_QUIET:
         faults.append(f"only {quiet * 1000:.0f} ms of quiet after the speech")
     if abs(samples[-1]) > LAST_SAMPLE:
