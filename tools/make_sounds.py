@@ -59,7 +59,8 @@ class Voice:
 # SOUND25 answer a wrong click (SOUND18 at the third miss); SOUND19 and SOUND20 end a game
 # with a high or a low score. Pico lets a number's last consonant fade when the number ends a
 # phrase; a bar after the number (a short pause, the phrase going on) makes it say it whole.
-# A line may carry a speed of its own where it cannot fit its file at the voice's speed.
+# Each prompt is spoken at the speed that gives it a child's pace (see PACE); any other line
+# at the voice's speed, or at a speed of its own where it cannot fit its file at that.
 GERMAN = {
     "SOUND0": ("Wo ist denn die Null?", 5),
     "SOUND1": ("Die Eins | wo ist sie? Zeig mir die Eins!", 9),
@@ -67,16 +68,16 @@ GERMAN = {
     "SOUND3": ("Finde die Drei!", 4),
     "SOUND4": ("Wo ist denn die Vier?", 5),
     "SOUND5": ("Die Fünf | wo ist sie?", 5),
-    "SOUND6": ("Wo ist die Sechs?", 4, 102),
-    "SOUND7": ("Wo ist die Sieben?", 5),
-    "SOUND8": ("Die Acht | wo ist sie?", 5),
+    "SOUND6": ("Die Sechs!", 2),
+    "SOUND7": ("Such die Sieben!", 4),
+    "SOUND8": ("Die Acht | such sie!", 4),
     "SOUND9": ("Wo ist die Neun?", 4),
     "SOUND10": ("Finde die Zehn!", 4),
-    "SOUND11": ("Die Elf | wo ist sie?", 5),
+    "SOUND11": ("Such die Elf!", 3),
     "SOUND12": ("Die Zwölf | wo ist sie?", 5),
     "SOUND13": ("Zeig mir die Dreizehn!", 5),
     "SOUND14": ("Finde die Vierzehn!", 5),
-    "SOUND15": ("Wo ist die Fünfzehn?", 5),
+    "SOUND15": ("Such die Fünfzehn!", 4),
     "SOUND17": ("Tschüss, bis bald! Auf Wiedersehen!", 8),
     "SOUND18": ("Versuch es nochmal.", 5),
     "SOUND19": ("Super gemacht! Das hast du ganz toll gemacht!", 11),
@@ -97,7 +98,7 @@ ENGLISH = {
     "SOUND8": ("Find number eight!", 4),
     "SOUND9": ("Where is number nine?", 5),
     "SOUND10": ("Find number ten!", 4),
-    "SOUND11": ("Where's the eleven?", 5),
+    "SOUND11": ("Find eleven!", 4),
     "SOUND12": ("Number twelve | where is it?", 6),
     "SOUND13": ("Show me number thirteen!", 6),
     "SOUND14": ("Find number fourteen!", 5),
@@ -117,11 +118,11 @@ FRENCH = {
     "SOUND3": ("Trouve le trois !", 3),
     "SOUND4": ("Où est le quatre ?", 4),
     "SOUND5": ("Le cinq | clique dessus !", 5),
-    "SOUND6": ("Où est le six ?", 4),
-    "SOUND7": ("Où est le sept ?", 4),
-    "SOUND8": ("Le huit | où est-il ?", 5, 70),
-    "SOUND9": ("Le neuf | où est-il ?", 5),
-    "SOUND10": ("Le dix | où est-il ?", 5),
+    "SOUND6": ("Le six !", 2),
+    "SOUND7": ("Le sept !", 2),
+    "SOUND8": ("Le huit | trouve-le !", 4),
+    "SOUND9": ("Le neuf | trouve-le !", 4),
+    "SOUND10": ("Le dix | trouve-le !", 4),
     "SOUND11": ("Où est le onze ?", 4),
     "SOUND12": ("Où est donc le douze ?", 5),
     "SOUND13": ("Le treize | où est-il ?", 5),
@@ -137,13 +138,13 @@ FRENCH = {
 
 SPANISH = {
     "SOUND0": ("¿Dónde está el cero?", 6),
-    "SOUND1": ("¡El uno! ¿Dónde está el uno?", 9),
+    "SOUND1": ("¿Dónde está el uno?", 6),
     "SOUND2": ("El dos | ¿dónde está el dos?", 7),
     "SOUND3": ("¡Busca el tres!", 4),
     "SOUND4": ("¿Dónde está el cuatro?", 6),
     "SOUND5": ("¡Haz clic en el cinco!", 6),
-    "SOUND6": ("¡Busca el seis!", 3, 100),
-    "SOUND7": ("¡Busca el siete!", 4, 90),
+    "SOUND6": ("¡Busca el seis!", 3),
+    "SOUND7": ("¡Busca el siete!", 4),
     "SOUND8": ("¡Busca el ocho!", 4),
     "SOUND9": ("¿Dónde está el nueve?", 6),
     "SOUND10": ("¡Busca el diez!", 4),
@@ -162,20 +163,20 @@ SPANISH = {
 
 ITALIAN = {
     "SOUND0": ("Dov'è lo zero?", 5),
-    "SOUND1": ("Fammi vedere l'uno! Dov'è l'uno?", 11),
+    "SOUND1": ("Fammi vedere l'uno!", 7),
     "SOUND2": ("Il due! Dov'è il due?", 7),
     "SOUND3": ("Trova il tre!", 3),
     "SOUND4": ("Dov'è il quattro?", 4),
     "SOUND5": ("Clicca sul cinque!", 5),
     "SOUND6": ("Trova il sei!", 3),
-    "SOUND7": ("Dov'è il sette?", 4, 95),
+    "SOUND7": ("Dov'è il sette?", 4),
     "SOUND8": ("Trova l'otto!", 4),
     "SOUND9": ("Dov'è il nove?", 4),
     "SOUND10": ("Trova il dieci!", 4),
-    "SOUND11": ("Dov'è l'undici?", 5),
+    "SOUND11": ("L'undici!", 3),
     "SOUND12": ("Dov'è il dodici?", 5),
     "SOUND13": ("Fammi vedere il tredici!", 8),
-    "SOUND14": ("Trova il quattordici!", 6),
+    "SOUND14": ("Dov'è il quattordici?", 6),
     "SOUND15": ("Dov'è il quindici?", 5),
     "SOUND17": ("Ciao, a presto! Arrivederci!", 9, 93),
     "SOUND18": ("Prova ancora una volta.", 7),
@@ -235,6 +236,23 @@ def fade(n, rising):
     """A half-cosine from quiet to full (or back) over n samples."""
     ramp = 0.5 - 0.5 * numpy.cos(numpy.pi * (numpy.arange(n) + 1) / n)
     return ramp if rising else ramp[::-1]
+
+
+def prompt_speed(tmp, speaker, text, syllables, aim):
+    """The speed at which the prompt's syllables come nearest `aim` a second, the pauses
+    between its phrases aside, and the pace it gives there. Pico's pauses grow and shrink
+    by steps with the speed, so the pace does too: a few steps toward the aim, then the
+    nearest speed around."""
+    def pace(speed):
+        said = pico_says(tmp, speaker, text, MONO_11K.rate, speed)
+        return syllables / speech_span.speaking_seconds(said, MONO_11K.rate)
+
+    speed = speaker.speed
+    for _ in range(3):
+        speed = round(speed * aim / pace(speed))
+    paces = {s: pace(s) for s in range(speed - SPEED_SEARCH, speed + SPEED_SEARCH + 1)}
+    best = min(paces, key=lambda s: (abs(paces[s] - aim), s))
+    return best, paces[best]
 
 
 def speech(tmp, speaker, text, fmt, data_bytes, speed=None):
@@ -398,20 +416,40 @@ CATALOGUE = [(f"SOUND{n}", MONO_11K, size, with_editor_chunks, SPOKEN)
 ]
 SPOKEN_NAMES = {name for name, _, _, _, make in CATALOGUE if make is SPOKEN}
 PROMPT_NAMES = {f"SOUND{n}" for n in range(16)}
-PACE = (3.5, 4.0)  # syllables a second over a language's prompts: a pace a small child follows
+# Syllables a second in each prompt, the pauses between its phrases aside: a pace a small
+# child follows. A prompt is spoken at the pace aimed at, or faster within the range where
+# its file is too short for that.
+PACE = (3.5, 4.0)
+PACE_AIMS = (3.75, 3.95)
+SPEED_SEARCH = 6  # how far around the speed the steps toward the aim reached to look
 
 
 def pace(lang, paces):
-    """Syllables a second over the language's prompts; a fault unless a child can follow."""
-    syllables = sum(n for name, n, _ in paces if name in PROMPT_NAMES)
-    seconds = sum(t for name, _, t in paces if name in PROMPT_NAMES)
-    each = [n / t for _, n, t in paces]
-    print(f"{lang}: prompts {syllables / seconds:.2f} syllables a second; lines "
-          f"{min(each):.2f} to {max(each):.2f}")
-    if not PACE[0] <= syllables / seconds <= PACE[1]:
-        return [f"{lang}: prompts at {syllables / seconds:.2f} syllables a second, not "
-                f"{PACE[0]}-{PACE[1]}: change the voice's speed"]
-    return []
+    """The language's pace; a fault for each prompt that a child could not follow."""
+    prompts = [p for name, p, _ in paces if name in PROMPT_NAMES]
+    speeds = [speed for name, _, speed in paces if name in PROMPT_NAMES]
+    print(f"{lang}: prompts at {min(prompts):.2f} to {max(prompts):.2f} syllables a second, "
+          f"{sum(prompts) / len(prompts):.2f} on average, at speeds {min(speeds)} to {max(speeds)}")
+    return [f"{lang} {name}: {p:.2f} syllables a second, not {PACE[0]}-{PACE[1]}"
+            for name, p, _ in paces if name in PROMPT_NAMES and not PACE[0] <= p <= PACE[1]]
+
+
+def spoken(tmp, speaker, name, line, fmt, data_bytes):
+    """The line's file data, where its speech lies, its pace and its speed; a prompt at the
+    first pace aimed at that fits its file."""
+    text, syllables, *speed = line
+    if name not in PROMPT_NAMES:
+        speed = speed[0] if speed else speaker.speed
+        data, where = speech(tmp, speaker, text, fmt, data_bytes, speed)
+        said = pico_says(tmp, speaker, text, fmt.rate, speed)
+        return data, where, syllables / speech_span.speaking_seconds(said, fmt.rate), speed
+    for aim in PACE_AIMS:
+        speed, paced = prompt_speed(tmp, speaker, text, syllables, aim)
+        try:
+            return (*speech(tmp, speaker, text, fmt, data_bytes, speed), paced, speed)
+        except TooLong as fault:
+            too_long = fault
+    raise too_long
 
 
 def make_language(tmp, lang, speaker, lines):
@@ -423,16 +461,16 @@ def make_language(tmp, lang, speaker, lines):
     files, spans, paces, faults = {}, [], [], []
     for name, fmt, data_bytes, layout, make in CATALOGUE:
         if make is SPOKEN:
-            text, syllables, *speed = lines[name]
             try:
-                data, (first, end) = speech(tmp, speaker, text, fmt, data_bytes, *speed)
+                data, (first, end), paced, speed = spoken(tmp, speaker, name, lines[name], fmt,
+                                                          data_bytes)
             except TooLong as fault:
                 faults.append(f"{lang} {name}: {fault}")
                 continue
             spans.append(f"{lang}\t{name}\t{first}\t{end}\n")
-            paces.append((name, syllables, (end - first) / fmt.rate))
-            said = (f", speech {first / fmt.rate:.3f}-{end / fmt.rate:.3f} s, "
-                    f"{syllables * fmt.rate / (end - first):.2f} syllables a second")
+            paces.append((name, paced, speed))
+            said = (f", speech {first / fmt.rate:.3f}-{end / fmt.rate:.3f} s, speed {speed}, "
+                    f"{paced:.2f} syllables a second")
         elif lang == "de":
             data, said = make(tmp, fmt, data_bytes), ""
         else:

@@ -71,7 +71,7 @@ def words_of(text):
     return re.findall(r"[\w-]+", text.lower())
 
 
-def number_ending(tmp, speaker, text, word, speed=None):
+def number_ending(tmp, speaker, text, word, speed):
     """How the number ends where the line first lets it end a phrase."""
     said = make_sounds.pico_says(tmp, speaker, text, RATE, speed)
     ends, loudest = phrase_ends(said)
@@ -89,17 +89,20 @@ def main():
             if lang not in wanted:
                 continue
             words, statement = NUMBER_WORDS[lang]
-            print(f"{lang} ({speaker.locale}, speed {speaker.speed}, pitch {speaker.pitch})")
-            print("| number | alone, phrase-final | in the prompt | prompt |")
-            print("|---|---|---|---|")
+            print(f"{lang} ({speaker.locale}, pitch {speaker.pitch})")
+            print("| number | alone, phrase-final | in the prompt | prompt | speed |")
+            print("|---|---|---|---|---|")
             for n, word in enumerate(words.split()):
-                said = make_sounds.pico_says(tmp, speaker, statement.format(word), RATE)
+                name = f"SOUND{n}"
+                fmt, data_bytes = next((f, b) for c, f, b, _, _ in make_sounds.CATALOGUE if c == name)
+                *_, speed = make_sounds.spoken(tmp, speaker, name, lines[name], fmt, data_bytes)
+                text = lines[name][0]
+                ours = number_ending(tmp, speaker, text, word, speed)
+                said = make_sounds.pico_says(tmp, speaker, statement.format(word), RATE, speed)
                 ends, loudest = phrase_ends(said)
                 own = ending(said, ends[-1], loudest)
-                text, _, *speed = lines[f"SOUND{n}"]
-                ours = number_ending(tmp, speaker, text, word, *speed)
                 shown = "?" if ours is None else f"{ours:.0f} dB"
-                print(f"| {word} | {own:.0f} dB | {shown} | {text.replace('|', '/')} |")
+                print(f"| {word} | {own:.0f} dB | {shown} | {text.replace('|', '/')} | {speed} |")
             print()
 
 

@@ -55,3 +55,23 @@ def extent(samples, rate):
         return edge
 
     return widen(core[0] // size, -1) * size, (widen(core[1] // size - 1, 1) + 1) * size
+
+
+PAUSE_SECONDS = 0.15  # quiet this long inside a line is a pause between its phrases
+
+
+def speaking_seconds(samples, rate):
+    """How long the speech lasts without the pauses between its phrases: the time its
+    syllables are spoken in."""
+    levels, size = frame_levels(samples, rate)
+    first, end = span(samples, rate)
+    quiet = levels[first // size:end // size] < levels.max() - SPAN_DB
+    pause = round(PAUSE_SECONDS / FRAME_SECONDS)
+    paused, run = 0, 0
+    for q in list(quiet) + [False]:
+        if q:
+            run += 1
+        else:
+            paused += run if run >= pause else 0
+            run = 0
+    return (end - first) / rate - paused * size / rate
