@@ -59,8 +59,8 @@ class Voice:
 # SOUND25 answer a wrong click (SOUND18 at the third miss); SOUND19 and SOUND20 end a game
 # with a high or a low score. Pico lets a number's last consonant fade when the number ends a
 # phrase; a bar after the number (a short pause, the phrase going on) makes it say it whole.
-# Each prompt is spoken at the speed that gives it a child's pace (see PACE); any other line
-# at the voice's speed, or at a speed of its own where it cannot fit its file at that.
+# Each line is spoken at the speed that gives it a child's pace (see PACE); a line other
+# than a prompt that cannot fit its file at that pace carries the speed it fits at.
 GERMAN = {
     "SOUND0": ("Wo ist denn die Null?", 5),
     "SOUND1": ("Die Eins | wo ist sie? Zeig mir die Eins!", 9),
@@ -78,10 +78,10 @@ GERMAN = {
     "SOUND13": ("Zeig mir die Dreizehn!", 5),
     "SOUND14": ("Finde die Vierzehn!", 5),
     "SOUND15": ("Such die Fünfzehn!", 4),
-    "SOUND17": ("Tschüss, bis bald! Auf Wiedersehen!", 8),
+    "SOUND17": ("Tschüss, bis bald!", 3),
     "SOUND18": ("Versuch es nochmal.", 5),
-    "SOUND19": ("Super gemacht! Das hast du ganz toll gemacht!", 11),
-    "SOUND20": ("Gut, übe weiter!", 5),
+    "SOUND19": ("Super gemacht! Das war ganz toll!", 8),
+    "SOUND20": ("Übe weiter!", 4),
     "SOUND22": ("Die nicht!", 2, 102),
     "SOUND25": ("Nein, die nicht.", 3),
 }
@@ -129,11 +129,11 @@ FRENCH = {
     "SOUND14": ("Trouve le quatorze !", 4),
     "SOUND15": ("Où est le quinze ?", 4),
     "SOUND17": ("Au revoir, à bientôt !", 6),
-    "SOUND18": ("Essaie encore une fois.", 6),
+    "SOUND18": ("Essaie encore !", 4),
     "SOUND19": ("Bravo ! Tu as très bien joué !", 8),
     "SOUND20": ("Bien, entraîne-toi !", 4, 68),
     "SOUND22": ("Raté !", 2, 72),
-    "SOUND25": ("Non, pas celui-là.", 5),
+    "SOUND25": ("Non, pas celui-là.", 5, 72),
 }
 
 SPANISH = {
@@ -156,8 +156,8 @@ SPANISH = {
     "SOUND17": ("¡Adiós, hasta pronto!", 6),
     "SOUND18": ("Inténtalo otra vez.", 6),
     "SOUND19": ("¡Muy bien! ¡Lo has hecho genial!", 8),
-    "SOUND20": ("¡Sigue practicando!", 6),
-    "SOUND22": ("¡Ese no!", 3),
+    "SOUND20": ("¡Sigue practicando!", 6, 95),
+    "SOUND22": ("¡Ese no!", 3, 86),
     "SOUND25": ("No, ese no.", 4),
 }
 
@@ -179,10 +179,10 @@ ITALIAN = {
     "SOUND14": ("Dov'è il quattordici?", 6),
     "SOUND15": ("Dov'è il quindici?", 5),
     "SOUND17": ("Ciao, a presto! Arrivederci!", 9, 93),
-    "SOUND18": ("Prova ancora una volta.", 7),
-    "SOUND19": ("Evviva! Hai fatto proprio un bel lavoro!", 13),
+    "SOUND18": ("Prova ancora!", 4),
+    "SOUND19": ("Evviva! Hai fatto proprio un bel lavoro!", 13, 90),
     "SOUND20": ("Bene, esercitati!", 6, 95),
-    "SOUND22": ("Quello no!", 3),
+    "SOUND22": ("Quello no!", 3, 90),
     "SOUND25": ("No, non quello.", 4),
 }
 
@@ -238,8 +238,8 @@ def fade(n, rising):
     return ramp if rising else ramp[::-1]
 
 
-def prompt_speed(tmp, speaker, text, syllables, aim):
-    """The speed at which the prompt's syllables come nearest `aim` a second, the pauses
+def paced_speed(tmp, speaker, text, syllables, aim):
+    """The speed at which the line's syllables come nearest `aim` a second, the pauses
     between its phrases aside, and the pace it gives there. Pico's pauses grow and shrink
     by steps with the speed, so the pace does too: a few steps toward the aim, then the
     nearest speed around."""
@@ -416,9 +416,9 @@ CATALOGUE = [(f"SOUND{n}", MONO_11K, size, with_editor_chunks, SPOKEN)
 ]
 SPOKEN_NAMES = {name for name, _, _, _, make in CATALOGUE if make is SPOKEN}
 PROMPT_NAMES = {f"SOUND{n}" for n in range(16)}
-# Syllables a second in each prompt, the pauses between its phrases aside: a pace a small
-# child follows. A prompt is spoken at the pace aimed at, or faster within the range where
-# its file is too short for that.
+# Syllables a second in each line, the pauses between its phrases aside: a pace a small
+# child follows, which every prompt keeps. A line is spoken at the pace aimed at, or faster
+# within the range where its file is too short for that.
 PACE = (3.5, 4.0)
 PACE_AIMS = (3.75, 3.95)
 SPEED_SEARCH = 6  # how far around the speed the steps toward the aim reached to look
@@ -427,29 +427,31 @@ SPEED_SEARCH = 6  # how far around the speed the steps toward the aim reached to
 def pace(lang, paces):
     """The language's pace; a fault for each prompt that a child could not follow."""
     prompts = [p for name, p, _ in paces if name in PROMPT_NAMES]
-    speeds = [speed for name, _, speed in paces if name in PROMPT_NAMES]
+    others = [p for name, p, _ in paces if name not in PROMPT_NAMES]
+    speeds = [speed for name, _, speed in paces]
     print(f"{lang}: prompts at {min(prompts):.2f} to {max(prompts):.2f} syllables a second, "
-          f"{sum(prompts) / len(prompts):.2f} on average, at speeds {min(speeds)} to {max(speeds)}")
+          f"{sum(prompts) / len(prompts):.2f} on average; the other lines at {min(others):.2f} "
+          f"to {max(others):.2f}; speeds {min(speeds)} to {max(speeds)}")
     return [f"{lang} {name}: {p:.2f} syllables a second, not {PACE[0]}-{PACE[1]}"
             for name, p, _ in paces if name in PROMPT_NAMES and not PACE[0] <= p <= PACE[1]]
 
 
 def spoken(tmp, speaker, name, line, fmt, data_bytes):
-    """The line's file data, where its speech lies, its pace and its speed; a prompt at the
-    first pace aimed at that fits its file."""
-    text, syllables, *speed = line
-    if name not in PROMPT_NAMES:
-        speed = speed[0] if speed else speaker.speed
-        data, where = speech(tmp, speaker, text, fmt, data_bytes, speed)
-        said = pico_says(tmp, speaker, text, fmt.rate, speed)
-        return data, where, syllables / speech_span.speaking_seconds(said, fmt.rate), speed
+    """The line's file data, where its speech lies, its pace and its speed: at the first
+    pace aimed at that fits its file, or for a line other than a prompt that fits at none,
+    at the speed it carries."""
+    text, syllables, *own_speed = line
     for aim in PACE_AIMS:
-        speed, paced = prompt_speed(tmp, speaker, text, syllables, aim)
+        speed, paced = paced_speed(tmp, speaker, text, syllables, aim)
         try:
             return (*speech(tmp, speaker, text, fmt, data_bytes, speed), paced, speed)
         except TooLong as fault:
             too_long = fault
-    raise too_long
+    if name in PROMPT_NAMES or not own_speed:
+        raise too_long
+    said = pico_says(tmp, speaker, text, fmt.rate, own_speed[0])
+    paced = syllables / speech_span.speaking_seconds(said, fmt.rate)
+    return (*speech(tmp, speaker, text, fmt, data_bytes, own_speed[0]), paced, own_speed[0])
 
 
 def make_language(tmp, lang, speaker, lines):
