@@ -1,9 +1,10 @@
 // The curtains: they part at the first paint and close when the child says "Fertig".
 #include "app/form1.h"
 #include "app/unit_sound.h"
-#include "media/audio_output.h"
 #include "app/wait.h"
 #include "game/game_state.h"
+#include "game/sounds.h"
+#include "media/audio_output.h"
 #include "toolkit/application.h"
 
 namespace {
@@ -13,8 +14,12 @@ constexpr int kCurtainSteps = 107;
 constexpr int kSwooshAfterStep = 40;
 constexpr unsigned kGreetingMs = 2600;
 constexpr std::uint16_t kFarewellSeconds = 4;
-
-void PumpEvents() { kw::Application.ProcessMessages(); }
+// The closing shows the closed board a moment before the curtains move, and the closed
+// curtains a moment before the window goes.
+constexpr unsigned kBeforeClosingMs = 100;
+constexpr unsigned kBeforeLeavingMs = 500;
+// One platform tick between two steps of the closing.
+constexpr unsigned kClosingStepMs = 1;
 
 }  // namespace
 
@@ -37,7 +42,7 @@ void TForm1::FormPaint(kw::Component*) {
         PumpEvents();
         Image_VorNach_unten->Refresh();
         PumpEvents();
-        if (step == kSwooshAfterStep) PlayResourceSound("SOUND26");
+        if (step == kSwooshAfterStep) PlayResourceSound(sounds::kSwoosh);
     }
     Panel_Vor1->SetVisible(false);
     Panel_Vor2->SetVisible(false);
@@ -47,10 +52,8 @@ void TForm1::FormPaint(kw::Component*) {
 void TForm1::SpeedButton_BeendenClick(kw::Component*) {
     if (GameState.Quitting) return;
     GameState.Quitting = true;
-    Timer1->SetEnabled(false);
-    Timer_Next->SetEnabled(false);
-    Timer_Blink->SetEnabled(false);
-    PlayResourceSound("SOUND17");
+    StopGameTimers();
+    PlayResourceSound(sounds::kFarewell);
     Image_Vor_oben->SetVisible(false);
     Image_Nach_Oben->SetVisible(true);
     Image_Zahlenfeld->SetVisible(true);
@@ -59,13 +62,13 @@ void TForm1::SpeedButton_BeendenClick(kw::Component*) {
     Image_Zahlenfeld->BringToFront();
     Panel_Vor1->BringToFront();
     Panel_Vor2->BringToFront();
-    WaitMs(100);
+    WaitMs(kBeforeClosingMs);
     // The game clock counts the four seconds of the farewell.
     GameState.ClockSeconds = 0;
     GameState.ClockMinutes = 0;
     Timer1->SetEnabled(true);
     for (int step = 1; step <= kCurtainSteps; ++step) {
-        WaitMs(1);
+        WaitMs(kClosingStepMs);
         Panel_Vor1->SetHeight(Panel_Vor2->Height() + 2);
         PumpEvents();
         Panel_Vor2->SetHeight(Panel_Vor2->Height() + 2);
@@ -80,7 +83,7 @@ void TForm1::SpeedButton_BeendenClick(kw::Component*) {
         if (GameState.ClockSeconds < kFarewellSeconds) kw::Application.WaitMessage();
     }
     Timer1->SetEnabled(false);
-    WaitMs(500);
+    WaitMs(kBeforeLeavingMs);
     Close();
     kw::Application.Terminate();
 }
