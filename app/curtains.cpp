@@ -11,10 +11,13 @@ namespace {
 
 // 107 steps of two pixels take a curtain from 215 pixels high to 1 and back.
 constexpr int kCurtainSteps = 107;
+constexpr int kCurtainStep = 2;
 constexpr int kSwooshAfterStep = 40;
+// "Hallo" stays this long on the closed curtains before they part.
 constexpr unsigned kGreetingMs = 2600;
+// The window stays at least this long after "Fertig", for the farewell to be heard.
 constexpr std::uint16_t kFarewellSeconds = 4;
-// The closing shows the closed board a moment before the curtains move, and the closed
+// "bis bald" and the number board show a moment before the curtains close, and the closed
 // curtains a moment before the window goes.
 constexpr unsigned kBeforeClosingMs = 100;
 constexpr unsigned kBeforeLeavingMs = 500;
@@ -32,9 +35,9 @@ void TForm1::FormPaint(kw::Component*) {
     WaitMs(kGreetingMs);
     for (int step = 1; step <= kCurtainSteps; ++step) {
         // The upper curtain shrinks towards its top edge, the lower one towards its bottom.
-        Panel_Vor1->SetHeight(Panel_Vor2->Height() - 2);
-        Panel_Vor2->SetHeight(Panel_Vor2->Height() - 2);
-        Panel_Vor2->SetTop(Panel_Vor2->Top() + 2);
+        Panel_Vor1->SetHeight(Panel_Vor2->Height() - kCurtainStep);
+        Panel_Vor2->SetHeight(Panel_Vor2->Height() - kCurtainStep);
+        Panel_Vor2->SetTop(Panel_Vor2->Top() + kCurtainStep);
         PumpEvents();
         Image_Zahlenfeld->Update();
         PumpEvents();
@@ -69,11 +72,11 @@ void TForm1::SpeedButton_BeendenClick(kw::Component*) {
     Timer1->SetEnabled(true);
     for (int step = 1; step <= kCurtainSteps; ++step) {
         WaitMs(kClosingStepMs);
-        Panel_Vor1->SetHeight(Panel_Vor2->Height() + 2);
+        Panel_Vor1->SetHeight(Panel_Vor2->Height() + kCurtainStep);
         PumpEvents();
-        Panel_Vor2->SetHeight(Panel_Vor2->Height() + 2);
+        Panel_Vor2->SetHeight(Panel_Vor2->Height() + kCurtainStep);
         PumpEvents();
-        Panel_Vor2->SetTop(Panel_Vor2->Top() - 2);
+        Panel_Vor2->SetTop(Panel_Vor2->Top() - kCurtainStep);
         PumpEvents();
     }
     while (GameState.ClockSeconds < kFarewellSeconds) {

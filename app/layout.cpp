@@ -7,6 +7,7 @@
 #include "app/hidden_pictures.h"
 #include "app/texts.h"
 #include "game/board.h"
+#include "game/level.h"
 #include "game/questions.h"
 #include "media/pictures.h"
 
@@ -22,16 +23,21 @@ const Font kWindowFont{Typeface::MSSansSerif, 11, false};
 // its right edge too, wherever it stands.
 constexpr int kCellZeroFaceWidth = 97;
 
+// The blink hint's tick: a few blinks a second, quick enough to catch a child's eye.
+constexpr unsigned kBlinkTickMs = 380;
+
+// A level button's Tag is its level: the button last pressed sets GameState.Level.
 struct LevelButtonRow {
     SpeedButton* TForm1::*member;
     const char* name;
+    Level level;
     int top;
     bool down;
 };
 const LevelButtonRow kLevelButtons[] = {
-    {&TForm1::SpeedButton_leicht, "SpeedButton_leicht", 6, true},
-    {&TForm1::SpeedButton_mittel, "SpeedButton_mittel", 76, false},
-    {&TForm1::SpeedButton_schwer, "SpeedButton_schwer", 144, false},
+    {&TForm1::SpeedButton_leicht, "SpeedButton_leicht", Level::Easy, 6, true},
+    {&TForm1::SpeedButton_mittel, "SpeedButton_mittel", Level::Medium, 76, false},
+    {&TForm1::SpeedButton_schwer, "SpeedButton_schwer", Level::Hard, 144, false},
 };
 
 struct WarningLine {
@@ -204,7 +210,7 @@ void TForm1::CreateComponents() {
     for (const LevelButtonRow& row : kLevelButtons) {
         SpeedButton* b = speedButton(row.name, Panel3, 6, row.top, 127, 60, 1);
         b->SetGlyph(BuiltInPicture(row.name));
-        b->SetTag(static_cast<int>(&row - kLevelButtons));
+        b->SetTag(static_cast<int>(row.level));
         b->SetDown(row.down);
         this->*row.member = b;
     }
@@ -226,7 +232,7 @@ void TForm1::CreateComponents() {
     Timer1 = Create<Timer>("Timer1");
     Timer_Next = Create<Timer>("Timer_Next");
     Timer_Blink = Create<Timer>("Timer_Blink");
-    Timer_Blink->SetInterval(380);
+    Timer_Blink->SetInterval(kBlinkTickMs);
 }
 
 void TForm1::BindEvents() {

@@ -11,21 +11,19 @@ namespace {
 const std::set<int> kAllCells{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 TEST(ArrangementFor, OnTheEasyLevelFourteenOrFifteenStandsInTheMiddle) {
-    std::set<int> centreCells, centreSlots;
+    std::set<std::pair<int, int>> seen;  // slot and cell, of 14 and 15 in the middle
     for (std::uint32_t seed = 1; seed <= 120; ++seed) {
         const Arrangement a = ArrangementFor(Level::Easy, Seeded(seed));
         ASSERT_EQ(std::set<int>(a.begin(), a.end()), kAllCells) << seed;
-        bool found = false;
+        int inTheMiddle = 0;
         for (int slot : {5, 6, 9, 10}) {
-            if (a[slot] != 14 && a[slot] != 15) continue;
-            found = true;
-            centreCells.insert(a[slot]);
-            centreSlots.insert(slot);
+            if (a[slot] < 14) continue;
+            ++inTheMiddle;
+            seen.insert({slot, a[slot]});
         }
-        ASSERT_TRUE(found) << seed;
+        ASSERT_GE(inTheMiddle, 1) << seed;
     }
-    EXPECT_EQ(centreCells, (std::set<int>{14, 15}));
-    EXPECT_EQ(centreSlots, (std::set<int>{5, 6, 9, 10}));
+    EXPECT_EQ(seen.size(), 8u);  // either of them on any of the four slots
 }
 
 // Sixteen draws of a cell, a taken one drawn again; on the easy level then a centre slot
