@@ -17,7 +17,7 @@ set_source_files_properties(${CMAKE_BINARY_DIR}/kwendo.rc PROPERTIES OBJECT_DEPE
 file(GLOB WINDOWS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/windows/*.cpp)
 add_executable(kwendo WIN32 ${CMAKE_SOURCE_DIR}/app/main.cpp ${WINDOWS_SOURCES} ${CMAKE_BINARY_DIR}/kwendo.rc)
 # Everything in the one file: the C and C++ runtimes and the threads too, no DLL beside it.
-target_link_libraries(kwendo PRIVATE kwendo_game SDL2::SDL2main)
+target_link_libraries(kwendo PRIVATE kwendo_game)
 target_link_options(kwendo PRIVATE -static -static-libgcc -static-libstdc++ -s)
 set_target_properties(kwendo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WINDOWS_OUT})
 

@@ -5,7 +5,8 @@
 # Usage: help_test.sh KWENDO.EXE WINE-DIR VERSION
 set -eu
 EXE=$1 VERSION=$3
-. "$(dirname "$0")/../window/xvfb.sh"
+WINDOW_TESTS="$(cd "$(dirname "$0")/../window" && pwd)"
+. "$WINDOW_TESTS/xvfb.sh"
 . "$(dirname "$0")/wine_env.sh"
 wine_session "$2"
 start_x 1024x768

@@ -5,7 +5,8 @@
 # Usage: installer_test.sh SETUP.EXE WINE-DIR
 set -eu
 SETUP=$1
-. "$(dirname "$0")/../window/xvfb.sh"
+WINDOW_TESTS="$(cd "$(dirname "$0")/../window" && pwd)"
+. "$WINDOW_TESTS/xvfb.sh"
 . "$(dirname "$0")/wine_env.sh"
 wine_session "$2"
 wine_language fr_FR

@@ -7,13 +7,14 @@
 # and it has written no file.
 # Usage: window_test.sh KWENDO.EXE WINE-DIR FRAMES-DIR LOCALE LANGUAGE
 set -eu
-EXE=$1 FRAMES=$3 LANGUAGE=$5
+EXE=$1 FRAMES=$3 GAME_LANGUAGE=$5
 PICTURES="$(cd "$(dirname "$0")/../../assets/pictures" && pwd)"
-. "$(dirname "$0")/../window/xvfb.sh"
+WINDOW_TESTS="$(cd "$(dirname "$0")/../window" && pwd)"
+. "$WINDOW_TESTS/xvfb.sh"
 . "$(dirname "$0")/wine_env.sh"
 wine_session "$2"
 wine_language "$4"
-case "$LANGUAGE" in
+case "$GAME_LANGUAGE" in
     fr) CAPTION="Fimbo trouve les nombres avec Kwendo" ;;
 esac
 
@@ -24,20 +25,20 @@ start_game wine "$EXE"
 
 # The first frame: the closed curtains, as the Linux program's headless backend paints them.
 shot "$WORK/closed.png"
-same "$WORK/closed.png" "$FRAMES/closed-curtains-$LANGUAGE.ppm" || {
+same "$WORK/closed.png" "$FRAMES/closed-curtains-$GAME_LANGUAGE.ppm" || {
     cp "$WORK/closed.png" /tmp/kwendo-wine-window-failed.png
-    fail "the closed curtains differ from the $LANGUAGE frame"
+    fail "the closed curtains differ from the $GAME_LANGUAGE frame"
 }
 
 # After the opening: the board at home, the very frame of the Linux program.
 opened=""
 for i in $(seq 200); do
     shot "$WORK/now.png"
-    same "$WORK/now.png" "$FRAMES/after-opening-$LANGUAGE.ppm" && { opened=yes; break; }
+    same "$WORK/now.png" "$FRAMES/after-opening-$GAME_LANGUAGE.ppm" && { opened=yes; break; }
     sleep 0.1
 done
-[ -n "$opened" ] || { cp "$WORK/now.png" /tmp/kwendo-wine-window-failed.png; fail "the opened board differs from the $LANGUAGE frame"; }
-echo "the closed curtains and the opened board are the $LANGUAGE frames"
+[ -n "$opened" ] || { cp "$WORK/now.png" /tmp/kwendo-wine-window-failed.png; fail "the opened board differs from the $GAME_LANGUAGE frame"; }
+echo "the closed curtains and the opened board are the $GAME_LANGUAGE frames"
 
 "$WINDOW_TESTS/board_on_screen.py" "$WINDOW" "$PICTURES" 0 0 632 566
 close_game

@@ -3,7 +3,8 @@
 # desktop, none of Wine's debugging lines.
 # wine_environment DIR
 wine_environment() {
-    export WINEPREFIX="$1/prefix" HOME="$1/home"
+    dir=$(realpath -m "$1")
+    export WINEPREFIX="$dir/prefix" HOME="$dir/home"
     export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
     export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 }
