@@ -1,3 +1,4 @@
+#!/usr/bin/python3
 """The game's own recordings found in what a sound server played: the tests' ear.
 
 A recording is heard where most of its first pieces are found, each about where it belongs,
