@@ -16,10 +16,12 @@ PROGRAM_DIR="$USER_DIR/AppData/Local/Programs/Kwendo"
 ENTRY="$USER_DIR/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kwendo – Trouver les nombres.lnk"
 KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kwendo'
 
-# everything: the prefix's files and the user's part of the registry, as they stand.
+# everything: the prefix's files and the user's part of the registry, as they stand. The
+# uninstaller works from a copy of itself in the temporary folder, which is gone after the
+# next start of Windows; its empty folder there stays for Windows to clear.
 everything() {
     wineserver -w
-    find "$WINEPREFIX/drive_c" | sort
+    find "$WINEPREFIX/drive_c" ! \( -type d -empty -path '*/Temp/~nsu*.tmp' \) | sort
     wine reg export 'HKCU\Software' "$WORK/user.reg" /y >/dev/null && iconv -f UTF-16 -t UTF-8 "$WORK/user.reg"
 }
 
@@ -52,7 +54,9 @@ wineserver -w
 echo "the Start-menu entry started the game"
 
 wine "$PROGRAM_DIR/uninstall.exe" /S || fail "the uninstaller failed with status $?"
-# It returns while its copy in the temporary folder works on.
+# It returns while its copy works on.
+wineserver -w
+wine wineboot -r
 everything >"$WORK/after"
 diff "$WORK/before" "$WORK/after" || fail "the uninstaller left these behind"
 echo "wine installer ok"
