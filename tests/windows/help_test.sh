@@ -24,7 +24,7 @@ echo "to a file: the version, the help and the refusal"
 wine "$EXE" --version >&- 2>"$WORK/game.log" &
 GAME_PID=$!
 BOX=""
-for i in $(seq 100); do
+for i in $(seq $((WINDOW_WAIT_SECONDS * 10))); do
     BOX=$(xdotool search --name '^Kwendo$' 2>/dev/null | head -1 || true)
     [ -n "$BOX" ] && break
     sleep 0.1

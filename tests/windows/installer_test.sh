@@ -43,7 +43,7 @@ echo "installed into $PROGRAM_DIR, with the entry $(basename "$ENTRY")"
 # The entry starts the game, in French.
 wine start /unix "$ENTRY"
 WINDOW=""
-for i in $(seq 100); do
+for i in $(seq $((WINDOW_WAIT_SECONDS * 10))); do
     WINDOW=$(xdotool search --name "$CAPTION" 2>/dev/null | head -1 || true)
     [ -n "$WINDOW" ] && break
     sleep 0.1

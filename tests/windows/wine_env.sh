@@ -9,7 +9,9 @@ wine_environment() {
     export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 }
 
-# wine_session DIR: after xvfb.sh, the Wine of the test, which ends with the test.
+# wine_session DIR: after xvfb.sh, the Wine of the test, which ends with the test. Wine
+# starts its own Windows first: on a busy machine a window has taken up to 16 s.
+WINDOW_WAIT_SECONDS=60
 wine_session() {
     wine_environment "$1"
     trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
