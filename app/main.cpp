@@ -1,7 +1,6 @@
 // Kwendo: find the spoken number.
-#include <cstdlib>
 #include <future>
-#include <iostream>
+#include <sstream>
 
 #include "app/command_line.h"
 #include "app/form1.h"
@@ -9,12 +8,19 @@
 #include "media/audio_output.h"
 #include "media/pictures.h"
 #include "toolkit/application.h"
+#include "toolkit/platform.h"
 #include "toolkit/sdl_backend.h"
 
 int main(int argc, char* argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv);
-    if (command.action != CommandLine::Action::Play) return AnswerCommandLine(command, std::cout, std::cerr);
-    kw::SetLanguage(kw::ChooseLanguage(command.language, [](const char* variable) { return std::getenv(variable); }));
+    if (command.action != CommandLine::Action::Play) {
+        std::ostringstream answer, problem;
+        const int status = AnswerCommandLine(command, answer, problem);
+        if (!answer.str().empty()) kw::platform::ShowCommandLineAnswer(answer.str(), false);
+        if (!problem.str().empty()) kw::platform::ShowCommandLineAnswer(problem.str(), true);
+        return status;
+    }
+    kw::SetLanguage(kw::ChooseLanguage(command.language, kw::platform::DesktopLanguages()));
     // The pictures decode on a second thread while the window system starts up.
     auto pictures = std::async(std::launch::async, kw::DecodeBuiltInPictures);
     kw::SystemClock clock;

@@ -14,8 +14,7 @@ configure_file(${CMAKE_SOURCE_DIR}/windows/kwendo.manifest ${KWENDO_MANIFEST} @O
 configure_file(${CMAKE_SOURCE_DIR}/windows/kwendo.rc.in ${CMAKE_BINARY_DIR}/kwendo.rc @ONLY)
 set_source_files_properties(${CMAKE_BINARY_DIR}/kwendo.rc PROPERTIES OBJECT_DEPENDS "${KWENDO_ICO};${KWENDO_MANIFEST}")
 
-file(GLOB WINDOWS_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/windows/*.cpp)
-add_executable(kwendo WIN32 ${CMAKE_SOURCE_DIR}/app/main.cpp ${WINDOWS_SOURCES} ${CMAKE_BINARY_DIR}/kwendo.rc)
+add_executable(kwendo WIN32 ${CMAKE_SOURCE_DIR}/app/main.cpp ${CMAKE_BINARY_DIR}/kwendo.rc)
 # Everything in the one file: the C and C++ runtimes and the threads too, no DLL beside it.
 target_link_libraries(kwendo PRIVATE kwendo_game)
 target_link_options(kwendo PRIVATE -static -static-libgcc -static-libstdc++ -s)

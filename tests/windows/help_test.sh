@@ -1,7 +1,7 @@
 #!/bin/sh
 # --help and --version of the Windows program, which Windows starts without a console:
-# written to standard output where it leads to a file, else shown in a message box that
-# OK closes, the program then ending with status 0. A wrong option: status 2 and the usage.
+# written to standard output where it leads to a file, else shown in a message box (read
+# back by OCR) that OK closes, the program then ending with status 0. A wrong option: status 2 and the usage.
 # Usage: help_test.sh KWENDO.EXE WINE-DIR VERSION
 set -eu
 EXE=$1 VERSION=$3
@@ -30,7 +30,14 @@ for i in $(seq $((WINDOW_WAIT_SECONDS * 10))); do
     sleep 0.1
 done
 [ -n "$BOX" ] || fail "no message box"
-sleep 0.5
-xdotool key --window "$BOX" Return
+said=""
+for i in $(seq 20); do
+    import -window "$BOX" "$WORK/box.png" 2>/dev/null &&
+        tesseract "$WORK/box.png" - 2>/dev/null | grep -q "^kwendo $VERSION" && { said=yes; break; }
+    sleep 0.2
+done
+[ -n "$said" ] || fail "the box does not show the version: $(tesseract "$WORK/box.png" - 2>/dev/null)"
+# Without a window manager xdotool finds no focus to speak of; the key reaches the box.
+xdotool key --window "$BOX" Return 2>/dev/null
 wait_for_end 5
 echo "wine help ok"
