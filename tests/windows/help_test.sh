@@ -5,9 +5,7 @@
 # Usage: help_test.sh KWENDO.EXE WINE-DIR VERSION
 set -eu
 EXE=$1 VERSION=$3
-WINDOW_TESTS="$(cd "$(dirname "$0")/../window" && pwd)"
-. "$WINDOW_TESTS/xvfb.sh"
-. "$(dirname "$0")/wine_env.sh"
+. "$(dirname "$0")/wine_test.sh"
 wine_session "$2"
 start_x 1024x768
 
@@ -23,12 +21,7 @@ echo "to a file: the version, the help and the refusal"
 # Standard output closed, no console: the version in a message box.
 wine "$EXE" --version >&- 2>"$WORK/game.log" &
 GAME_PID=$!
-BOX=""
-for i in $(seq $((WINDOW_WAIT_SECONDS * 10))); do
-    BOX=$(xdotool search --name '^Kwendo$' 2>/dev/null | head -1 || true)
-    [ -n "$BOX" ] && break
-    sleep 0.1
-done
+BOX=$(window_named '^Kwendo$')
 [ -n "$BOX" ] || fail "no message box"
 said=""
 for i in $(seq 20); do

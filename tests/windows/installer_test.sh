@@ -5,9 +5,7 @@
 # Usage: installer_test.sh SETUP.EXE WINE-DIR
 set -eu
 SETUP=$1
-WINDOW_TESTS="$(cd "$(dirname "$0")/../window" && pwd)"
-. "$WINDOW_TESTS/xvfb.sh"
-. "$(dirname "$0")/wine_env.sh"
+. "$(dirname "$0")/wine_test.sh"
 wine_session "$2"
 wine_language fr_FR
 CAPTION="Fimbo trouve les nombres avec Kwendo"
@@ -42,12 +40,7 @@ echo "installed into $PROGRAM_DIR, with the entry $(basename "$ENTRY")"
 
 # The entry starts the game, in French.
 wine start /unix "$ENTRY"
-WINDOW=""
-for i in $(seq $((WINDOW_WAIT_SECONDS * 10))); do
-    WINDOW=$(xdotool search --name "$CAPTION" 2>/dev/null | head -1 || true)
-    [ -n "$WINDOW" ] && break
-    sleep 0.1
-done
+WINDOW=$(window_named "$CAPTION")
 [ -n "$WINDOW" ] || fail "the Start-menu entry started no game"
 "$WINDOW_TESTS/close_window.py" "$WINDOW"
 wineserver -w

@@ -7,9 +7,7 @@
 set -eu
 EXE=$1 FRAMES=$3
 PICTURES="$(cd "$(dirname "$0")/../../assets/pictures" && pwd)"
-WINDOW_TESTS="$(cd "$(dirname "$0")/../window" && pwd)"
-. "$WINDOW_TESTS/xvfb.sh"
-. "$(dirname "$0")/wine_env.sh"
+. "$(dirname "$0")/wine_test.sh"
 wine_session "$2"
 wine_language de_DE
 DESKTOP='HKCU\Control Panel\Desktop'

@@ -6,10 +6,8 @@
 # Usage: sound_test.sh KWENDO.EXE WINE-DIR FRAMES-DIR ASSETS
 set -eu
 EXE=$1 FRAMES=$3 ASSETS=$4
-WINDOW_TESTS="$(cd "$(dirname "$0")/../window" && pwd)"
-. "$WINDOW_TESTS/xvfb.sh"
+. "$(dirname "$0")/wine_test.sh"
 . "$WINDOW_TESTS/pulse_server.sh"
-. "$(dirname "$0")/wine_env.sh"
 wine_session "$2"
 trap 'stop_sound; [ -n "${SILENCE_PID:-}" ] && kill "$SILENCE_PID"; wineserver -k 2>/dev/null || true; cleanup' EXIT
 wine_language de_DE

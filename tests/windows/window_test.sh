@@ -9,9 +9,7 @@
 set -eu
 EXE=$1 FRAMES=$3 GAME_LANGUAGE=$5
 PICTURES="$(cd "$(dirname "$0")/../../assets/pictures" && pwd)"
-WINDOW_TESTS="$(cd "$(dirname "$0")/../window" && pwd)"
-. "$WINDOW_TESTS/xvfb.sh"
-. "$(dirname "$0")/wine_env.sh"
+. "$(dirname "$0")/wine_test.sh"
 wine_session "$2"
 wine_language "$4"
 case "$GAME_LANGUAGE" in

@@ -26,3 +26,13 @@ wine_language() {
         fail "cannot make the locale $1"
     export LOCPATH="$WORK/locales" LANG="$1.UTF-8"
 }
+
+# window_named PATTERN: the first window whose name matches, as soon as there is one; nothing
+# if none has come in the time Wine may take.
+window_named() {
+    for i in $(seq $((WINDOW_WAIT_SECONDS * 10))); do
+        found=$(xdotool search --name "$1" 2>/dev/null | head -1 || true)
+        [ -n "$found" ] && { echo "$found"; return; }
+        sleep 0.1
+    done
+}
