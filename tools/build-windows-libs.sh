@@ -2,7 +2,7 @@
 # Builds SDL2, libjpeg-turbo, FreeType and libsamplerate for 64-bit Windows from Debian's
 # source packages with the mingw-w64 cross compilers, into PREFIX (build/windows-prefix unless
 # given), as static libraries. Each library is built only when it is missing there; all four
-# take about three minutes on two cores.
+# take about five minutes of processor time, SDL most of it.
 set -e
 PREFIX=$(realpath -m "${1:-build/windows-prefix}")
 WORK="$PREFIX.work"

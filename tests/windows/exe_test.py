@@ -1,18 +1,20 @@
 #!/usr/bin/python3
 """kwendo.exe as users get it: one file for 64-bit Windows with a window and no console.
 
-Usage: exe_test.py KWENDO.EXE VERSION
+Usage: exe_test.py KWENDO.EXE VERSION ZIP
 
 Checks that it imports nothing but Windows' own libraries (no C++ runtime, threads or SDL
 to put beside it), and that its resources hold the icon, the version information of this
 version and the manifest: per-monitor DPI aware, UTF-8 as its code page, Windows 10 and 11.
+The portable zip holds this very program with the licences and the read-me, in a folder.
 """
 import re
 import struct
 import subprocess
 import sys
+import zipfile
 
-EXE, VERSION = sys.argv[1:3]
+EXE, VERSION, ZIP = sys.argv[1:4]
 WINDOWS_OWN = {"advapi32", "comctl32", "gdi32", "imm32", "kernel32", "msvcrt", "ole32", "oleaut32", "setupapi",
                "shell32", "user32", "version", "winmm", "dinput8", "dwmapi", "hid", "cfgmgr32", "uxtheme", "shlwapi"}
 RT_ICON, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 14, 16, 24
@@ -91,6 +93,16 @@ for wanted, what in (("PerMonitorV2", "per-monitor DPI awareness"), ("true/pm", 
                      ('level="asInvoker"', "no administrator rights")):
     if wanted not in manifest:
         failures.append(f"the manifest lacks {what}")
+
+with zipfile.ZipFile(ZIP) as portable:
+    files = {name for name in portable.namelist() if not name.endswith("/")}
+    wanted = {f"Kwendo/{name}" for name in ("kwendo.exe", "LICENSE.txt", "COPYRIGHT.txt", "README.txt")}
+    if files != wanted:
+        failures.append(f"the zip holds {sorted(files)}, not {sorted(wanted)}")
+    elif portable.read("Kwendo/kwendo.exe") != image:
+        failures.append("the zip's kwendo.exe is another program")
+    elif f"Kwendo {VERSION}" not in portable.read("Kwendo/README.txt").decode():
+        failures.append(f"the zip's read-me is not for {VERSION}")
 
 for f in failures:
     print("kwendo.exe:", f)
