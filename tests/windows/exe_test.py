@@ -45,7 +45,7 @@ def offset(rva):
     raise ValueError(f"no section holds {rva:#x}")
 
 
-base = offset(resource_rva)
+base = offset(resource_rva) if resource_rva else None
 
 
 def entries(directory):
@@ -59,6 +59,8 @@ def entries(directory):
 def resources(kind):
     """The bytes of every resource of a type, whatever its name and language."""
     found = []
+    if base is None:
+        return found
     for name, types, _ in entries(0):
         if name != kind:
             continue
