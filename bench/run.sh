@@ -26,6 +26,8 @@ if [ -n "$EXE" ]; then
         export SDL_AUDIODRIVER=dummy
         echo "kwendo.exe: $(stat -c %s "$EXE") bytes; $(ls "$(dirname "$EXE")"/kwendo-*-setup.exe | xargs -n 1 basename): $(stat -c %s "$(dirname "$EXE")"/kwendo-*-setup.exe) bytes"
         wineserver -p
+        # Wine starts its own services with the first program; that start is not the game's.
+        "$(dirname "$0")/window_start.py" 1 wine "$EXE" >/dev/null
         echo "start to window, the Linux program: $("$(dirname "$0")/window_start.py" 5 "$GAME")"
         echo "start to window, kwendo.exe under Wine: $("$(dirname "$0")/window_start.py" 5 wine "$EXE")"
         wineserver -k
