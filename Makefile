@@ -1,28 +1,29 @@
 # make run: install what is missing, build the game and start it.
-# make test: install what is missing, build with sanitizers and run every test.
-# make bench: the benchmarks, built for release.
+# make test: install what is missing, build with sanitizers, the page and the Windows edition, and run every test.
+# make bench: the benchmarks, built for release, and the Windows program's size and start under Wine.
 # make install: the release build into PREFIX (/usr/local unless given); DESTDIR as usual.
 # make package: the Debian package build/release/kwendo_<version>_<arch>.deb, checked by lintian.
 # make screenshot: desktop/screenshot.png, a game in progress, for the README and the metainfo.
 # make web: the game as a web page in build/web; make serve: that page on 127.0.0.1:8632.
+# make windows: build/windows/kwendo.exe, its zip and its installer, cross-built for 64-bit Windows.
 # make test-web: only that page's tests, in headless chromium; make bench-web: its figures.
 # make monkey: a careless hand at the game for MONKEY_HOURS of virtual time (MONKEY_SEED to repeat one).
 # make fuzz: each reader of the built-in files under libFuzzer for FUZZ_SECONDS.
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release build-test install package screenshot web serve test-web bench-web monkey fuzz
+.PHONY: run test bench deps release build-test install package screenshot web serve test-web bench-web monkey fuzz windows
 
 run: deps release
 	./build/release/kwendo
 
-test: deps build-test release web
+test: deps build-test release web windows
 	cd build/test && ctest --output-on-failure -j $(JOBS)
 
-bench: deps release
+bench: deps release windows
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKWENDO_TESTS=OFF -DKWENDO_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
-	bench/run.sh build/bench build/release/kwendo
+	bench/run.sh build/bench build/release/kwendo build/windows/kwendo.exe
 
 install: deps release
 	cmake --install build/release --prefix $(PREFIX)
@@ -82,3 +83,15 @@ bench-web: build-test web
 	cd build/test && ctest -R web_reference_frame_$(KWENDO_LANGUAGE) >/dev/null
 	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/test/after-opening-$(KWENDO_LANGUAGE).ppm \
 	  KWENDO_LANGUAGE=$(KWENDO_LANGUAGE) KWENDO_ASSETS=$(CURDIR)/assets node bench.mjs
+
+# The Windows edition: one static kwendo.exe, the zip and the installer in build/windows,
+# cross-built with mingw-w64 against SDL2, libjpeg, FreeType and libsamplerate built once
+# from Debian's sources into WINDOWS_PREFIX.
+WINDOWS_PREFIX := $(CURDIR)/build/windows-prefix
+windows:
+	./tools/install-deps.sh windows
+	./tools/build-windows-libs.sh $(WINDOWS_PREFIX)
+	PKG_CONFIG_LIBDIR=$(WINDOWS_PREFIX)/lib/pkgconfig cmake -S . -B build/windows-build -G Ninja \
+	  --toolchain $(CURDIR)/windows/toolchain.cmake -DCMAKE_BUILD_TYPE=Release -DKWENDO_TESTS=OFF \
+	  -DKWENDO_WINDOWS_PREFIX=$(WINDOWS_PREFIX) -DCMAKE_PREFIX_PATH=$(WINDOWS_PREFIX) -DKWENDO_WINDOWS_OUT=$(CURDIR)/build/windows
+	cmake --build build/windows-build -j $(JOBS)

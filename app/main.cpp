@@ -1,6 +1,6 @@
 // Kwendo: find the spoken number.
 #include <future>
-#include <iostream>
+#include <sstream>
 
 #include "app/command_line.h"
 #include "app/form1.h"
@@ -13,7 +13,13 @@
 
 int main(int argc, char* argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv);
-    if (command.action != CommandLine::Action::Play) return AnswerCommandLine(command, std::cout, std::cerr);
+    if (command.action != CommandLine::Action::Play) {
+        std::ostringstream answer, problem;
+        const int status = AnswerCommandLine(command, answer, problem);
+        if (!answer.str().empty()) kw::platform::ShowCommandLineAnswer(answer.str(), false);
+        if (!problem.str().empty()) kw::platform::ShowCommandLineAnswer(problem.str(), true);
+        return status;
+    }
     kw::SetLanguage(kw::ChooseLanguage(command.language, kw::platform::DesktopLanguages()));
     // The pictures decode on a second thread while the window system starts up.
     auto pictures = std::async(std::launch::async, kw::DecodeBuiltInPictures);

@@ -1,8 +1,9 @@
 #pragma once
 // What the program asks of the system it runs on, all of it here. Each platform answers in
 // a folder of its own: platform/linux (X11 and Wayland through SDL, libpulse, libasound, the
-// locale variables), platform/web (the browser, through emscripten). CMake builds the folder
-// of the target; nothing else in the program knows which one it is.
+// locale variables), platform/web (the browser, through emscripten), platform/windows
+// (mingw-w64: the monitor's DPI, the display language, Windows' system metrics). CMake builds
+// the folder of the target; nothing else in the program knows which one it is.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,14 @@ bool SoundSystemReady();
 // The languages the desktop asks for, the strongest first, as it writes them ("fr_CH.UTF-8",
 // a list such as "pt_BR:it:en", "fr-FR"); none where the host chooses for the program.
 std::vector<std::string> DesktopLanguages();
+
+// --- The command line
+
+// Shows the answer to --help or --version, or what was wrong with the options (`problem`),
+// where the user who gave them reads it: standard output, a problem on standard error; a
+// Windows program with a window has none of its own, and uses the console it was started
+// from, else a message box. (The page has no command line to answer.)
+void ShowCommandLineAnswer(std::string_view text, bool problem);
 
 // --- The lines about the display, the same on every platform (platform/display_lines.cpp)
 

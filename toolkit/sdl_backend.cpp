@@ -22,7 +22,7 @@ SDL_Surface* Wrap(const Pixel* pixels, int width, int height) {
 SdlBackend::SdlBackend(Clock& clock, const char* appName) : clock_(clock) {
     SDL_SetHint(SDL_HINT_APP_NAME, appName);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, appName);
-    setenv("SDL_VIDEO_X11_WMCLASS", appName, 0);
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", appName, 0);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     // The window's own framebuffer is enough for a small software-drawn window, and
     // starts at once where a graphics driver would take a third of a second.

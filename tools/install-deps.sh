@@ -18,6 +18,12 @@ if [ "${1:-}" = web ]; then
   command -v npm >/dev/null || PACKAGES="$PACKAGES nodejs npm"
   "$(dirname "$0")/add-deb-src.sh"
 fi
+# make windows cross-builds with Debian's mingw-w64 from Debian's library sources and packs
+# with NSIS; its tests run the program under Wine.
+if [ "${1:-}" = windows ]; then
+  PACKAGES="$PACKAGES mingw-w64 g++-mingw-w64-x86-64-posix nasm nsis wine64 wine"
+  "$(dirname "$0")/add-deb-src.sh"
+fi
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -43,14 +43,15 @@ start_wm() {
 }
 
 # start_game PROGRAM [options]: sets GAME_PID and WINDOW once the first frame is on show
-# (the window colour in its top-left corner, which lies left of "Fertig" whatever the scale).
+# (the window colour in its top-left corner, which lies left of "Fertig" whatever the scale);
+# the window may take WINDOW_WAIT_SECONDS (10 unless set).
 start_game() {
     program="$1"
     shift
     "$program" "$@" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
     WINDOW=""
-    for i in $(seq 100); do
+    for i in $(seq $((${WINDOW_WAIT_SECONDS:-10} * 10))); do
         WINDOW=$(xdotool search --name "$CAPTION" 2>/dev/null | head -1 || true)
         [ -n "$WINDOW" ] && break
         sleep 0.1

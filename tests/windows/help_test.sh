@@ -1,0 +1,36 @@
+#!/bin/sh
+# --help and --version of the Windows program, which Windows starts without a console:
+# written to standard output where it leads to a file, else shown in a message box (read
+# back by OCR) that OK closes, the program then ending with status 0. A wrong option: status 2 and the usage.
+# Usage: help_test.sh KWENDO.EXE WINE-DIR VERSION
+set -eu
+EXE=$1 VERSION=$3
+. "$(dirname "$0")/wine_test.sh"
+wine_session "$2"
+start_x 1024x768
+
+wine "$EXE" --version >"$WORK/version" 2>"$WORK/err" || fail "--version: status $?: $(cat "$WORK/err")"
+grep -q "^kwendo $VERSION" "$WORK/version" || fail "--version wrote: $(cat "$WORK/version")"
+wine "$EXE" --help >"$WORK/help" 2>"$WORK/err" || fail "--help: status $?"
+grep -q -- "--language" "$WORK/help" || fail "--help wrote: $(cat "$WORK/help")"
+status=0
+wine "$EXE" --scale 9 >"$WORK/out" 2>&1 || status=$?
+[ "$status" = 2 ] && grep -q -- "--scale" "$WORK/out" || fail "--scale 9: status $status: $(cat "$WORK/out")"
+echo "to a file: the version, the help and the refusal"
+
+# Standard output closed, no console: the version in a message box.
+wine "$EXE" --version >&- 2>"$WORK/game.log" &
+GAME_PID=$!
+BOX=$(window_named '^Kwendo$')
+[ -n "$BOX" ] || fail "no message box"
+said=""
+for i in $(seq 20); do
+    import -window "$BOX" "$WORK/box.png" 2>/dev/null &&
+        tesseract "$WORK/box.png" - 2>/dev/null | grep -q "^kwendo $VERSION" && { said=yes; break; }
+    sleep 0.2
+done
+[ -n "$said" ] || fail "the box does not show the version: $(tesseract "$WORK/box.png" - 2>/dev/null)"
+# Without a window manager xdotool finds no focus to speak of; the key reaches the box.
+xdotool key --window "$BOX" Return 2>/dev/null
+wait_for_end 5
+echo "wine help ok"
