@@ -11,9 +11,9 @@
 #include "app/form1.h"
 #include "game/game_state.h"
 #include "media/pictures.h"
-#include "media/resources.h"
 #include "toolkit/application.h"
 #include "toolkit/sdl_backend.h"
+#include "web/chosen_language.h"
 #include "web/closed_curtains.h"
 #include "web/web_backend.h"
 #include "web/web_clock.h"
@@ -34,24 +34,24 @@ EM_JS(void, TakeLanguagePack, (std::uint8_t* into), {
     Module.languagePackBytes = null;
 });
 EM_JS(void, PlayInGerman, (), { Module.playInGerman(); });
+// The page tells the adult watching that the game cannot start here.
+EM_JS(void, CannotStart, (), { Module.cannotStart(); });
 
-// The language the page chose (--language), its recordings and worded pictures from its pack;
-// German when the pack is missing or not one.
-void TakeChosenLanguage(int argc, char* argv[]) {
-    const kw::Language language = ParseCommandLine(argc, argv).language.value_or(kw::Language::German);
-    if (language == kw::Language::German) return;
+// The pack the page has in hand now, empty when it had none.
+std::vector<std::uint8_t> PackInHand() {
     std::vector<std::uint8_t> pack(static_cast<std::size_t>(LanguagePackSize()));
     if (!pack.empty()) TakeLanguagePack(pack.data());
-    if (kw::UseResourcePack(language, std::move(pack)))
-        kw::SetLanguage(language);
-    else
-        PlayInGerman();
+    return pack;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    TakeChosenLanguage(argc, argv);
+    const kw::Language chosen = ParseCommandLine(argc, argv).language.value_or(kw::Language::German);
+    if (!kw::TakeChosenLanguage(chosen, {PackInHand, PlayInGerman})) {
+        CannotStart();
+        return 1;
+    }
     // One thread in the browser: the pictures decode before anything else.
     kw::DecodeBuiltInPictures();
     kw::WebClock clock;
