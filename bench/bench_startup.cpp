@@ -1,12 +1,10 @@
-// From the start of the program to its first frame on the screen, with every picture
-// decoded: what main does, timed once per process (the pictures are decoded once).
+// From the start of the program to its first frame on the screen, with the pictures that frame
+// shows decoded: what main does, timed once per process (the pictures are decoded once).
 // Needs a display (DISPLAY, e.g. Xvfb); prints milliseconds.
 #include <chrono>
 #include <cstdio>
-#include <future>
 
 #include "app/form1.h"
-#include "media/pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/sdl_backend.h"
 #include "watched_backend.h"
@@ -15,7 +13,6 @@ using Clock = std::chrono::steady_clock;
 
 int main() {
     auto start = Clock::now();
-    auto pictures = std::async(std::launch::async, kw::DecodeBuiltInPictures);
     kw::SystemClock clock;
     kw::SdlBackend sdl(clock, "Kwendo");
     // The program stops at its first present.
@@ -28,7 +25,6 @@ int main() {
     };
     kw::Application.Initialize(backend, clock);
     kw::Application.SetTitle("Kwendo");
-    pictures.wait();
     kw::Application.CreateForm(Form1);
     kw::Application.Run();
     if (shown == Clock::time_point{}) {

@@ -20,9 +20,11 @@
 
 namespace {
 
-// The page says "Antippen zum Spielen" (the first time) or "bis bald" over the canvas and
-// resolves at the tap, which also proves a pointing device.
-EM_ASYNC_JS(void, AwaitTap, (int farewell), { await Module.awaitTap(farewell !== 0); });
+// The page says "Antippen zum Spielen" (the first time) or "bis bald" over the canvas; the
+// tap, which also proves a pointing device, may come at once or much later.
+EM_JS(void, OfferTap, (int farewell), { Module.offerTap(farewell !== 0); });
+EM_JS(int, Tapped, (), { return Module.tapped(); });
+EM_ASYNC_JS(void, AwaitTap, (), { await Module.awaitTap(); });
 
 // The page fetches the chosen language's pack beside the program: its size, 0 when it had none.
 EM_ASYNC_JS(int, LanguagePackSize, (), {
@@ -52,8 +54,6 @@ int main(int argc, char* argv[]) {
         CannotStart();
         return 1;
     }
-    // One thread in the browser: the pictures decode before anything else.
-    kw::DecodeBuiltInPictures();
     kw::WebClock clock;
     // SDL would hand the page back to the browser after every present; the pump's own
     // waits do that, and the presents are gathered.
@@ -71,7 +71,11 @@ int main(int argc, char* argv[]) {
         kw::Application.CreateForm(Form1);
         PaintClosedCurtains(backend);
         backend.Show();
-        AwaitTap(farewell);
+        OfferTap(farewell);
+        // While the child reaches for the screen, the pictures not shown yet decode one at a
+        // time, so that the opening does not stop for them.
+        while (!Tapped() && kw::DecodeOnePictureAhead()) emscripten_sleep(0);
+        AwaitTap();
         backend.TakeInput();  // the tap was the page's, not the game's
         backend.CloseWindow();
         kw::Application.Run();

@@ -1,5 +1,11 @@
-// Painting what is pending: at idle through the pump, or at once through Update and Refresh.
+// Painting what is pending: at idle through the pump, or at once through Update and Refresh;
+// pictures decoded when first painted.
+#include <utility>
+#include <vector>
+
+#include "toolkit/image.h"
 #include "toolkit/panel.h"
+#include "toolkit/speed_button.h"
 #include "toolkit_fixture.h"
 
 using namespace kw;
@@ -72,4 +78,50 @@ TEST_F(RepaintTest, TheIdlePaintReportsOnPaintAfterShowingTheFrame) {
     EXPECT_EQ(presentsSeen, before + 1);
     Application.ProcessMessages();
     EXPECT_EQ(paints, 1);  // nothing pending, no paint
+}
+
+// A picture that comes lazily is decoded at its control's first paint, once, and not at all
+// while the control is never shown.
+TEST(LazyPictures, DecodedAtTheFirstPaintOnceAndNeverWhileHidden) {
+    ManualClock clock;
+    HeadlessBackend backend{clock};
+    TestForm* form = nullptr;
+    Application.Initialize(backend, clock);
+    Application.CreateForm(form);
+    auto filled = [](TColor colour) {
+        Bitmap b{20, 20, std::vector<Pixel>(400, ToPixel(colour))};
+        b.pixels[380] = ToPixel(clBlack);  // the bottom-left colour a glyph keys out
+        return b;
+    };
+    const Bitmap red = filled(clRed), yellow = filled(clYellow);
+    int decodedRed = 0, decodedYellow = 0;
+    auto* shown = form->Create<Image>("Shown");
+    shown->SetParent(form);
+    shown->SetBounds({0, 0, 20, 20});
+    shown->SetPicture(LazyPicture([&] { return ++decodedRed, &red; }));
+    auto* button = form->Create<SpeedButton>("Button");
+    button->SetParent(form);
+    button->SetBounds({40, 0, 30, 30});
+    button->SetGlyph(LazyPicture([&] { return ++decodedYellow, &yellow; }));
+    auto* hidden = form->Create<Image>("Hidden");
+    hidden->SetParent(form);
+    hidden->SetBounds({100, 0, 20, 20});
+    hidden->SetVisible(false);
+    int decodedHidden = 0;
+    hidden->SetPicture(LazyPicture([&] { return ++decodedHidden, &red; }));
+    EXPECT_EQ(decodedRed + decodedYellow, 0) << "nothing decoded before the window shows";
+
+    Application.ShowMainForm();
+    Application.ProcessMessages();
+    EXPECT_EQ(backend.FramePixel(10, 10), ToPixel(clRed));
+    EXPECT_EQ(backend.FramePixel(55, 15), ToPixel(clYellow));
+    form->Invalidate();
+    Application.ProcessMessages();
+    EXPECT_EQ(std::pair(decodedRed, decodedYellow), std::pair(1, 1));
+    EXPECT_EQ(decodedHidden, 0);
+    hidden->SetVisible(true);
+    Application.ProcessMessages();
+    EXPECT_EQ(backend.FramePixel(110, 10), ToPixel(clRed));
+    EXPECT_EQ(decodedHidden, 1);
+    Application.DestroyMainForm();
 }

@@ -54,8 +54,9 @@ window.Module = {
   // Also when not even German's pack can be had: the game would have no voice.
   cannotStart,
   pointerSeen: false,
-  // The program waits here between runs, the curtains closed on the canvas.
-  awaitTap(farewell) {
+  // The program offers the tap between runs, the curtains closed on the canvas, and then
+  // waits for it.
+  offerTap(farewell) {
     // Offline play is set up once the curtains stand: the service worker's fetching every
     // file would otherwise slow the first start.
     if ('serviceWorker' in navigator) navigator.serviceWorker.register(`sw.js?lang=${page.language}`);
@@ -63,6 +64,9 @@ window.Module = {
     words.textContent = farewell ? page.words.farewell : page.words.tapToPlay;
     document.body.dataset.state = farewell ? 'farewell' : 'waiting';
     if (farewell) tapped = false;
+  },
+  tapped: () => tapped,
+  awaitTap() {
     return new Promise(resolve => {
       onTap = () => {
         onTap = null;
