@@ -36,6 +36,13 @@ Rect Image::PictureRect() const {
     return {0, 0, static_cast<int>(pw * Height() / ph), Height()};
 }
 
+bool Image::Opaque() const {
+    const Bitmap* picture = Picture();
+    if (!picture || picture->Empty() || (transparent_ && picture->format == PictureFormat::Bitmap)) return false;
+    const Rect whole{0, 0, Width(), Height()};
+    return PictureRect().Intersect(whole) == whole;
+}
+
 void Image::Paint(Canvas& canvas, const Rect& r) {
     const Bitmap* picture = Picture();
     if (!picture || picture->Empty()) return;

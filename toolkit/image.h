@@ -29,6 +29,8 @@ public:
     Rect PictureRect() const;
 
     void Paint(Canvas& canvas, const Rect& r) override;
+    // Its picture, unkeyed, fills it.
+    bool Opaque() const override;
 
 private:
     LazyPicture picture_;

@@ -125,3 +125,40 @@ TEST(LazyPictures, DecodedAtTheFirstPaintOnceAndNeverWhileHidden) {
     EXPECT_EQ(decodedHidden, 1);
     Application.DestroyMainForm();
 }
+
+// A graphic control wholly under an opaque picture above it is not painted, so its picture is
+// not decoded; a keyed bitmap above, or one that leaves part of it free, shows it.
+TEST(LazyPictures, NotDecodedWhileWhollyUnderAnOpaquePicture) {
+    const Bitmap green{40, 40, std::vector<Pixel>(1600, ToPixel(clGreen))};
+    const Bitmap red{20, 20, std::vector<Pixel>(400, ToPixel(clRed))};
+    struct Case {
+        Rect over;
+        bool keyed, decoded;
+    };
+    for (const Case& c : {Case{{0, 0, 40, 40}, false, false}, Case{{0, 0, 40, 40}, true, true},
+                          Case{{15, 0, 40, 40}, false, true}}) {
+        ManualClock clock;
+        HeadlessBackend backend{clock};
+        TestForm* form = nullptr;
+        Application.Initialize(backend, clock);
+        Application.CreateForm(form);
+        int decoded = 0;
+        auto* under = form->Create<Image>("Under");
+        under->SetParent(form);
+        under->SetBounds({10, 10, 20, 20});
+        under->SetPicture(LazyPicture([&] { return ++decoded, &red; }));
+        auto* over = form->Create<Image>("Over");
+        over->SetParent(form);
+        over->SetBounds(c.over);
+        over->SetPicture(&green);
+        over->SetTransparent(c.keyed);
+        Application.ShowMainForm();
+        Application.ProcessMessages();
+        EXPECT_EQ(decoded, c.decoded ? 1 : 0) << c.over.x << (c.keyed ? " keyed" : "");
+        over->SetVisible(false);
+        Application.ProcessMessages();
+        EXPECT_EQ(backend.FramePixel(20, 20), ToPixel(clRed));
+        EXPECT_EQ(decoded, 1);
+        Application.DestroyMainForm();
+    }
+}
