@@ -51,7 +51,8 @@ const Bitmap* BuiltInPicture(std::string_view name) {
 }
 
 LazyPicture PictureWhenShown(std::string_view name) {
-    return LazyPicture([name = std::string(name)] { return BuiltInPicture(name); });
+    const PictureFormat format = StoredPicture(name).type == "JPEG" ? PictureFormat::Jpeg : PictureFormat::Bitmap;
+    return LazyPicture([name = std::string(name)] { return BuiltInPicture(name); }, format);
 }
 
 bool DecodeOnePictureAhead() {

@@ -37,8 +37,10 @@ Rect Image::PictureRect() const {
 }
 
 bool Image::Opaque() const {
+    // A keyed bitmap is never opaque, and need not be decoded to know it.
+    if (transparent_ && picture_.Format() == PictureFormat::Bitmap) return false;
     const Bitmap* picture = Picture();
-    if (!picture || picture->Empty() || (transparent_ && picture->format == PictureFormat::Bitmap)) return false;
+    if (!picture || picture->Empty()) return false;
     const Rect whole{0, 0, Width(), Height()};
     return PictureRect().Intersect(whole) == whole;
 }

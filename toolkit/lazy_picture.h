@@ -12,8 +12,13 @@ namespace kw {
 class LazyPicture {
 public:
     LazyPicture() = default;
-    LazyPicture(const Bitmap* ready) : picture_(ready) {}  // NOLINT: a picture at hand is one
-    explicit LazyPicture(std::function<const Bitmap*()> decode) : decode_(std::move(decode)) {}
+    LazyPicture(const Bitmap* ready)  // NOLINT: a picture at hand is one
+        : picture_(ready), format_(ready ? ready->format : PictureFormat::Bitmap) {}
+    // Its kind is known before it is decoded (a stored picture's type says it).
+    LazyPicture(std::function<const Bitmap*()> decode, PictureFormat format)
+        : decode_(std::move(decode)), format_(format) {}
+
+    PictureFormat Format() const { return format_; }
 
     // nullptr when there is none, or it cannot be had.
     const Bitmap* Get() const {
@@ -27,6 +32,7 @@ public:
 private:
     mutable std::function<const Bitmap*()> decode_;
     mutable const Bitmap* picture_ = nullptr;
+    PictureFormat format_ = PictureFormat::Bitmap;
 };
 
 }  // namespace kw

@@ -98,17 +98,17 @@ TEST(LazyPictures, DecodedAtTheFirstPaintOnceAndNeverWhileHidden) {
     auto* shown = form->Create<Image>("Shown");
     shown->SetParent(form);
     shown->SetBounds({0, 0, 20, 20});
-    shown->SetPicture(LazyPicture([&] { return ++decodedRed, &red; }));
+    shown->SetPicture(LazyPicture([&] { return ++decodedRed, &red; }, PictureFormat::Bitmap));
     auto* button = form->Create<SpeedButton>("Button");
     button->SetParent(form);
     button->SetBounds({40, 0, 30, 30});
-    button->SetGlyph(LazyPicture([&] { return ++decodedYellow, &yellow; }));
+    button->SetGlyph(LazyPicture([&] { return ++decodedYellow, &yellow; }, PictureFormat::Bitmap));
     auto* hidden = form->Create<Image>("Hidden");
     hidden->SetParent(form);
     hidden->SetBounds({100, 0, 20, 20});
     hidden->SetVisible(false);
     int decodedHidden = 0;
-    hidden->SetPicture(LazyPicture([&] { return ++decodedHidden, &red; }));
+    hidden->SetPicture(LazyPicture([&] { return ++decodedHidden, &red; }, PictureFormat::Bitmap));
     EXPECT_EQ(decodedRed + decodedYellow, 0) << "nothing decoded before the window shows";
 
     Application.ShowMainForm();
@@ -146,7 +146,7 @@ TEST(LazyPictures, NotDecodedWhileWhollyUnderAnOpaquePicture) {
         auto* under = form->Create<Image>("Under");
         under->SetParent(form);
         under->SetBounds({10, 10, 20, 20});
-        under->SetPicture(LazyPicture([&] { return ++decoded, &red; }));
+        under->SetPicture(LazyPicture([&] { return ++decoded, &red; }, PictureFormat::Bitmap));
         auto* over = form->Create<Image>("Over");
         over->SetParent(form);
         over->SetBounds(c.over);
