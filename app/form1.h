@@ -92,6 +92,8 @@ public:
     void Timer1Timer(kw::Component* Sender);
     void Timer_NextTimer(kw::Component* Sender);
     void Timer_BlinkTimer(kw::Component* Sender);
+    // Stops the clock, the answer time and the blink hint.
+    void StopGameTimers();
     // The pointer over the board (game/pointer.cpp)
     void Image_ZB00MouseMove(kw::Component* Sender, int X, int Y);
     void Panel1MouseMove(kw::Component* Sender, int X, int Y);

@@ -1,5 +1,4 @@
 // Kwendo: find the spoken number.
-#include <cstdlib>
 #include <iostream>
 
 #include "app/command_line.h"
@@ -7,12 +6,13 @@
 #include "app/unit_sound.h"
 #include "media/audio_output.h"
 #include "toolkit/application.h"
+#include "toolkit/platform.h"
 #include "toolkit/sdl_backend.h"
 
 int main(int argc, char* argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv);
     if (command.action != CommandLine::Action::Play) return AnswerCommandLine(command, std::cout, std::cerr);
-    kw::SetLanguage(kw::ChooseLanguage(command.language, [](const char* variable) { return std::getenv(variable); }));
+    kw::SetLanguage(kw::ChooseLanguage(command.language, kw::platform::DesktopLanguages()));
     kw::SystemClock clock;
     kw::SdlBackend backend(clock, "Kwendo");
     if (!backend.HasDisplay()) return 1;

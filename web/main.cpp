@@ -12,6 +12,7 @@
 #include "game/game_state.h"
 #include "media/pictures.h"
 #include "toolkit/application.h"
+#include "toolkit/platform.h"
 #include "toolkit/sdl_backend.h"
 #include "web/chosen_language.h"
 #include "web/closed_curtains.h"
@@ -49,7 +50,8 @@ std::vector<std::uint8_t> PackInHand() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const kw::Language chosen = ParseCommandLine(argc, argv).language.value_or(kw::Language::German);
+    const kw::Language chosen =
+        kw::ChooseLanguage(ParseCommandLine(argc, argv).language, kw::platform::DesktopLanguages());
     if (!kw::TakeChosenLanguage(chosen, {PackInHand, PlayInGerman})) {
         CannotStart();
         return 1;
