@@ -77,12 +77,14 @@ serve: web
 test-web: build-test web
 	cd build/test && ctest --output-on-failure -R '^web_'
 
-# The German page, or KWENDO_LANGUAGE=fr or it (the languages with reference frames).
-KWENDO_LANGUAGE ?= de
+# Every language's page in turn, or only those KWENDO_LANGUAGE names (KWENDO_LANGUAGE=fr).
+KWENDO_LANGUAGE ?= de en fr es it
 bench-web: build-test web
-	cd build/test && ctest -R web_reference_frame_$(KWENDO_LANGUAGE) >/dev/null
-	cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/test/after-opening-$(KWENDO_LANGUAGE).ppm \
-	  KWENDO_LANGUAGE=$(KWENDO_LANGUAGE) KWENDO_ASSETS=$(CURDIR)/assets node bench.mjs
+	cd build/test && ctest -R '^web_reference_frame_' >/dev/null
+	for language in $(KWENDO_LANGUAGE); do \
+	  (cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/test/after-opening-$$language.ppm \
+	    KWENDO_LANGUAGE=$$language KWENDO_ASSETS=$(CURDIR)/assets node bench.mjs) || exit 1; \
+	done
 
 # The Windows edition: one static kwendo.exe, the zip and the installer in build/windows,
 # cross-built with mingw-w64 against SDL2, libjpeg, FreeType and libsamplerate built once

@@ -92,7 +92,7 @@ void TForm1::CreateComponents() {
     auto image = [&](const char* name, WinControl* parent, int left, int top, int width, int height) {
         auto* i = Create<Image>(name);
         place(i, parent, left, top, width, height);
-        i->SetPicture(BuiltInPicture(name));
+        i->SetPicture(PictureWhenShown(name));
         return i;
     };
     auto badge = [&](const char* outer, const char* inner, int top) {
@@ -135,9 +135,9 @@ void TForm1::CreateComponents() {
     };
 
     SpeedButton_Beenden = speedButton("SpeedButton_Beenden", this, 16, 8, 105, 57, 2);
-    SpeedButton_Beenden->SetGlyph(BuiltInPicture("SpeedButton_Beenden"));
+    SpeedButton_Beenden->SetGlyph(PictureWhenShown("SpeedButton_Beenden"));
     SpeedButton_Start = speedButton("SpeedButton_Start", this, 504, 476, 105, 57, 2);
-    SpeedButton_Start->SetGlyph(BuiltInPicture("SpeedButton_Start"));
+    SpeedButton_Start->SetGlyph(PictureWhenShown("SpeedButton_Start"));
     SpeedButton1 = speedButton("SpeedButton1", this, 476, 484, 23, 22, 2);
     SpeedButton1->SetCaption("x");
     SpeedButton1->SetVisible(false);
@@ -209,7 +209,7 @@ void TForm1::CreateComponents() {
     Panel3->SetBevelInner(Bevel::Lowered);
     for (const LevelButtonRow& row : kLevelButtons) {
         SpeedButton* b = speedButton(row.name, Panel3, 6, row.top, 127, 60, 1);
-        b->SetGlyph(BuiltInPicture(row.name));
+        b->SetGlyph(PictureWhenShown(row.name));
         b->SetTag(static_cast<int>(row.level));
         b->SetDown(row.down);
         this->*row.member = b;

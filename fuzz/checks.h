@@ -3,7 +3,11 @@
 // promise stops the fuzzer like a crash.
 #include <cstdlib>
 
+#include <cstddef>
+#include <cstdint>
+
 #include "media/pictures.h"
+#include "media/wave.h"
 #include "toolkit/bitmap.h"
 
 inline void Promise(bool kept) {
@@ -15,4 +19,12 @@ inline void CheckPicture(const kw::Bitmap& picture) {
     Promise(kw::PictureSizeAllowed(picture.width, picture.height));
     Promise(picture.pixels.size() == static_cast<std::size_t>(picture.width) * picture.height);
     for (kw::Pixel p : picture.pixels) Promise(p >> 24 == 0xFF);
+}
+
+// A sound of 8 or 16 bits, mono or stereo, whole frames lying inside the bytes it came from.
+inline void CheckSound(const kw::WaveSound& sound, const std::uint8_t* data, std::size_t size) {
+    Promise(sound.bits == 8 || sound.bits == 16);
+    Promise(sound.channels == 1 || sound.channels == 2);
+    Promise(sound.data.data() >= data && sound.data.data() + sound.data.size() <= data + size);
+    Promise(sound.data.size() % sound.FrameBytes() == 0);
 }

@@ -17,10 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::span<const std::uint8_t> image(data, size);
     const auto sound = kw::ReadWave(image);
     if (!sound) return 0;
-    Promise(sound->bits == 8 || sound->bits == 16);
-    Promise(sound->channels == 1 || sound->channels == 2);
-    Promise(sound->data.data() >= data && sound->data.data() + sound->data.size() <= data + size);
-    Promise(sound->data.size() % sound->FrameBytes() == 0);
+    CheckSound(*sound, data, size);
     if (sound->Frames() > kConvertedFrames) return 0;
     for (kw::DeviceFormat device : {kw::DeviceFormat{48000, 2}, kw::DeviceFormat{22050, 1}}) {
         const auto samples = kw::ConvertForDevice(*sound, device);

@@ -2,7 +2,8 @@
 
 #include <map>
 #include <memory>
-#include <mutex>
+#include <string>
+#include <vector>
 
 #include "media/bmp.h"
 #include "media/icon.h"
@@ -30,9 +31,11 @@ std::optional<Bitmap> Decode(const Stored& stored) {
     return stored.type == "BITMAP" ? ReadBmp(stored.bytes) : DecodeJpeg(stored.bytes);
 }
 
-std::mutex cacheLock;
 // By the stored bytes: a language's own picture and the German one are kept apart.
 std::map<const std::uint8_t*, std::unique_ptr<Bitmap>> cache;
+// The pictures still to decode ahead, listed at the first wait that asks.
+std::vector<std::string_view> ahead;
+bool aheadListed = false;
 
 }  // namespace
 
@@ -41,20 +44,27 @@ std::optional<Bitmap> LoadPicture(std::string_view name) { return Decode(StoredP
 const Bitmap* BuiltInPicture(std::string_view name) {
     const Stored stored = StoredPicture(name);
     if (stored.bytes.empty()) return nullptr;
-    {
-        std::lock_guard lock(cacheLock);
-        if (auto found = cache.find(stored.bytes.data()); found != cache.end()) return found->second.get();
-    }
-    auto picture = Decode(stored);  // decoded outside the lock
-    std::lock_guard lock(cacheLock);
     auto& kept = cache[stored.bytes.data()];
-    if (!kept && picture) kept = std::make_unique<Bitmap>(std::move(*picture));
+    if (!kept)
+        if (auto picture = Decode(stored)) kept = std::make_unique<Bitmap>(std::move(*picture));
     return kept.get();
 }
 
-void DecodeBuiltInPictures() {
-    for (std::string_view type : {"BITMAP", "JPEG"})
-        for (std::string_view name : ResourceNames(type)) BuiltInPicture(name);
+LazyPicture PictureWhenShown(std::string_view name) {
+    const PictureFormat format = StoredPicture(name).type == "JPEG" ? PictureFormat::Jpeg : PictureFormat::Bitmap;
+    return LazyPicture([name = std::string(name)] { return BuiltInPicture(name); }, format);
+}
+
+bool DecodeOnePictureAhead() {
+    if (!aheadListed) {
+        for (std::string_view type : {"JPEG", "BITMAP"})
+            for (std::string_view name : ResourceNames(type)) ahead.push_back(name);
+        aheadListed = true;
+    }
+    if (ahead.empty()) return false;
+    BuiltInPicture(ahead.back());
+    ahead.pop_back();
+    return true;
 }
 
 std::optional<Bitmap> LoadIcon() { return ReadIcon(FindResource("ICON", "Kwendo")); }

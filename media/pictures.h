@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "toolkit/bitmap.h"
+#include "toolkit/lazy_picture.h"
 
 namespace kw {
 
@@ -25,9 +26,13 @@ std::optional<Bitmap> LoadPicture(std::string_view name);
 // is missing or cannot be read.
 const Bitmap* BuiltInPicture(std::string_view name);
 
-// Decodes every built-in picture ahead of use. Start-up runs it on a second thread while
-// the window system starts up; it may run alongside BuiltInPicture.
-void DecodeBuiltInPictures();
+// The built-in picture of that name, decoded when it is first shown: the window shows its
+// first frame without waiting for pictures it does not show yet.
+LazyPicture PictureWhenShown(std::string_view name);
+
+// Decodes one more built-in picture not decoded yet, for a wait with nothing else to do (the
+// page's, before the tap); false when every one is.
+bool DecodeOnePictureAhead();
 
 // The board icon, the "ICON" resource "Kwendo".
 std::optional<Bitmap> LoadIcon();

@@ -8,19 +8,22 @@
 
 namespace kw {
 
-extern const EmbeddedTable kResources, kResources_en, kResources_fr, kResources_es, kResources_it;
+// What every language shares, and each language's own recordings and worded pictures.
+extern const EmbeddedTable kResources, kResources_de, kResources_en, kResources_fr, kResources_es, kResources_it;
 
 namespace {
 
 // By Language, in its order; the page puts a fetched pack in place of a language's built-in table.
-const EmbeddedTable* languageResources[] = {&kResources, &kResources_en, &kResources_fr, &kResources_es,
+const EmbeddedTable* languageResources[] = {&kResources_de, &kResources_en, &kResources_fr, &kResources_es,
                                             &kResources_it};
 std::unique_ptr<ResourcePack> packs[std::size(languageResources)];
 
 }  // namespace
 
 std::span<const std::uint8_t> FindOwnResource(Language language, std::string_view type, std::string_view name) {
-    return FindEmbedded(*languageResources[static_cast<int>(language)], type, name);
+    if (auto own = FindEmbedded(*languageResources[static_cast<int>(language)], type, name); !own.empty()) return own;
+    // What every language shares is German's own too.
+    return language == Language::German ? FindEmbedded(kResources, type, name) : std::span<const std::uint8_t>{};
 }
 
 bool UseResourcePack(Language language, std::vector<std::uint8_t> bytes) {
@@ -39,8 +42,9 @@ std::span<const std::uint8_t> FindResource(std::string_view type, std::string_vi
 
 std::vector<std::string_view> ResourceNames(std::string_view type) {
     std::vector<std::string_view> names;
-    for (std::size_t i = 0; i < kResources.count; ++i)
-        if (type == kResources.entries[i].type) names.push_back(kResources.entries[i].name);
+    for (const EmbeddedTable* table : {languageResources[0], &kResources})
+        for (std::size_t i = 0; i < table->count; ++i)
+            if (type == table->entries[i].type) names.push_back(table->entries[i].name);
     return names;
 }
 

@@ -151,11 +151,21 @@ void WinControl::PaintAt(Canvas& canvas, const Rect& clip, const Rect& r) {
                 continue;
             }
             Rect cclip = inside.Intersect(cr);
-            if (cclip.Empty()) continue;
+            if (cclip.Empty() || HiddenUnderGraphicAbove(c, cclip.Offset(-r.x, -r.y))) continue;
             canvas.SetClip(cclip);
             c->Paint(canvas, cr);
         }
     }
+}
+
+// `area`, in this control's coordinates, lies wholly under one opaque graphic child above `c`.
+bool WinControl::HiddenUnderGraphicAbove(const Control* c, const Rect& area) const {
+    for (auto above = std::find(children_.begin(), children_.end(), c) + 1; above != children_.end(); ++above) {
+        const Control* a = *above;
+        if (a->Windowed() || !a->Visible() || a->Bounds().Intersect(area) != area) continue;
+        if (a->Opaque()) return true;
+    }
+    return false;
 }
 
 }  // namespace kw

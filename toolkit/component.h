@@ -109,6 +109,9 @@ public:
     // Paints the control into r, its rectangle in window coordinates, under the clip
     // already set on the canvas.
     virtual void Paint(Canvas& canvas, const Rect& r) = 0;
+    // Whether its paint covers every pixel of its bounds: a graphic control under it there is
+    // not painted at all (nor its picture decoded).
+    virtual bool Opaque() const { return false; }
 
 private:
     WinControl* parent_ = nullptr;
@@ -142,6 +145,7 @@ public:
 private:
     friend class Control;
     void PaintAt(Canvas& canvas, const Rect& clip, const Rect& r);
+    bool HiddenUnderGraphicAbove(const Control* c, const Rect& area) const;
 
     std::vector<Control*> children_;
 };

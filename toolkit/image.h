@@ -3,6 +3,7 @@
 
 #include "toolkit/bitmap.h"
 #include "toolkit/component.h"
+#include "toolkit/lazy_picture.h"
 
 namespace kw {
 
@@ -13,9 +14,10 @@ class Image : public GraphicControl {
 public:
     using GraphicControl::GraphicControl;
 
-    // Pictures live as long as the program; the image only refers to one.
-    void SetPicture(const Bitmap* picture);
-    const Bitmap* Picture() const { return picture_; }
+    // Pictures live as long as the program; the image only refers to one, decoded (when it
+    // comes lazily) at its first paint.
+    void SetPicture(LazyPicture picture);
+    const Bitmap* Picture() const { return picture_.Get(); }
     void SetStretch(bool v);
     void SetProportional(bool v);
     void SetTransparent(bool v);
@@ -27,9 +29,11 @@ public:
     Rect PictureRect() const;
 
     void Paint(Canvas& canvas, const Rect& r) override;
+    // Its picture, unkeyed, fills it.
+    bool Opaque() const override;
 
 private:
-    const Bitmap* picture_ = nullptr;
+    LazyPicture picture_;
     bool stretch_ = false;
     bool proportional_ = false;
     bool transparent_ = false;

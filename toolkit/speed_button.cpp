@@ -19,8 +19,8 @@ void SpeedButton::SetDown(bool down) {
     }
 }
 
-void SpeedButton::SetGlyph(const Bitmap* glyph) {
-    glyph_ = glyph;
+void SpeedButton::SetGlyph(LazyPicture glyph) {
+    glyph_ = std::move(glyph);
     Invalidate();
 }
 
@@ -62,12 +62,12 @@ void SpeedButton::Paint(Canvas& canvas, const Rect& r) {
         canvas.Frame(inner, 1, face, shadow);
     }
     int shift = pressed ? 1 : 0;
-    if (glyph_ && !glyph_->Empty()) {
-        int x = r.x + (r.w - glyph_->width) / 2 + shift;
-        int y = r.y + (r.h - glyph_->height) / 2 + shift;
+    if (const Bitmap* glyph = Glyph(); glyph && !glyph->Empty()) {
+        int x = r.x + (r.w - glyph->width) / 2 + shift;
+        int y = r.y + (r.h - glyph->height) / 2 + shift;
         Rect clip = canvas.Clip();
         canvas.SetClip(clip.Intersect(inner));
-        canvas.DrawBitmap(*glyph_, {x, y, glyph_->width, glyph_->height}, true);
+        canvas.DrawBitmap(*glyph, {x, y, glyph->width, glyph->height}, true);
         canvas.SetClip(clip);
     } else if (!caption_.empty()) {
         TextExtent e = MeasureText(caption_, font_);

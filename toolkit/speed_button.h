@@ -4,6 +4,7 @@
 #include "toolkit/bitmap.h"
 #include "toolkit/component.h"
 #include "toolkit/font.h"
+#include "toolkit/lazy_picture.h"
 
 namespace kw {
 
@@ -17,8 +18,9 @@ public:
     void SetGroupIndex(int g) { groupIndex_ = g; }
     bool Down() const { return down_; }
     void SetDown(bool down);
-    void SetGlyph(const Bitmap* glyph);
-    const Bitmap* Glyph() const { return glyph_; }
+    // Decoded (when it comes lazily) at the button's first paint.
+    void SetGlyph(LazyPicture glyph);
+    const Bitmap* Glyph() const { return glyph_.Get(); }
     void SetCaption(std::string caption);
     const std::string& Caption() const { return caption_; }
     void SetFont(const kw::Font& f) { font_ = f; }
@@ -32,7 +34,7 @@ private:
     int groupIndex_ = 0;
     bool down_ = false;
     bool held_ = false;  // the mouse button is pressed on it
-    const Bitmap* glyph_ = nullptr;
+    LazyPicture glyph_;
     std::string caption_;
     kw::Font font_;
 };

@@ -11,19 +11,21 @@
 #include "app/form1.h"
 #include "game/game_state.h"
 #include "media/pictures.h"
-#include "media/resources.h"
 #include "toolkit/application.h"
 #include "toolkit/platform.h"
 #include "toolkit/sdl_backend.h"
+#include "web/chosen_language.h"
 #include "web/closed_curtains.h"
 #include "web/web_backend.h"
 #include "web/web_clock.h"
 
 namespace {
 
-// The page says "Antippen zum Spielen" (the first time) or "bis bald" over the canvas and
-// resolves at the tap, which also proves a pointing device.
-EM_ASYNC_JS(void, AwaitTap, (int farewell), { await Module.awaitTap(farewell !== 0); });
+// The page says "Antippen zum Spielen" (the first time) or "bis bald" over the canvas; the
+// tap, which also proves a pointing device, may come at once or much later.
+EM_JS(void, OfferTap, (int farewell), { Module.offerTap(farewell !== 0); });
+EM_JS(int, Tapped, (), { return Module.tapped(); });
+EM_ASYNC_JS(void, AwaitTap, (), { await Module.awaitTap(); });
 
 // The page fetches the chosen language's pack beside the program: its size, 0 when it had none.
 EM_ASYNC_JS(int, LanguagePackSize, (), {
@@ -35,27 +37,25 @@ EM_JS(void, TakeLanguagePack, (std::uint8_t* into), {
     Module.languagePackBytes = null;
 });
 EM_JS(void, PlayInGerman, (), { Module.playInGerman(); });
+// The page tells the adult watching that the game cannot start here.
+EM_JS(void, CannotStart, (), { Module.cannotStart(); });
 
-// The language the page chose (--language), its recordings and worded pictures from its pack;
-// German when the pack is missing or not one.
-void TakeChosenLanguage(int argc, char* argv[]) {
-    const kw::Language language =
-        kw::ChooseLanguage(ParseCommandLine(argc, argv).language, kw::platform::DesktopLanguages());
-    if (language == kw::Language::German) return;
+// The pack the page has in hand now, empty when it had none.
+std::vector<std::uint8_t> PackInHand() {
     std::vector<std::uint8_t> pack(static_cast<std::size_t>(LanguagePackSize()));
     if (!pack.empty()) TakeLanguagePack(pack.data());
-    if (kw::UseResourcePack(language, std::move(pack)))
-        kw::SetLanguage(language);
-    else
-        PlayInGerman();
+    return pack;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    TakeChosenLanguage(argc, argv);
-    // One thread in the browser: the pictures decode before anything else.
-    kw::DecodeBuiltInPictures();
+    const kw::Language chosen =
+        kw::ChooseLanguage(ParseCommandLine(argc, argv).language, kw::platform::DesktopLanguages());
+    if (!kw::TakeChosenLanguage(chosen, {PackInHand, PlayInGerman})) {
+        CannotStart();
+        return 1;
+    }
     kw::WebClock clock;
     // SDL would hand the page back to the browser after every present; the pump's own
     // waits do that, and the presents are gathered.
@@ -73,7 +73,11 @@ int main(int argc, char* argv[]) {
         kw::Application.CreateForm(Form1);
         PaintClosedCurtains(backend);
         backend.Show();
-        AwaitTap(farewell);
+        OfferTap(farewell);
+        // While the child reaches for the screen, the pictures not shown yet decode one at a
+        // time, so that the opening does not stop for them.
+        while (!Tapped() && kw::DecodeOnePictureAhead()) emscripten_sleep(0);
+        AwaitTap();
         backend.TakeInput();  // the tap was the page's, not the game's
         backend.CloseWindow();
         kw::Application.Run();

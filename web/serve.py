@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Serves the built page on 127.0.0.1, as a static server that sends precompressed files does:
 kwendo.wasm.br for kwendo.wasm to a browser that takes brotli, kwendo.wasm.gz to one that takes
-gzip, each marked with its encoding.
+gzip, each marked with its encoding; every file with its type, under the page's security policy
+(the same the README gives nginx and Apache), never to be sniffed as another type.
   web/serve.py DIR PORT    (port 0: a free one; the address goes to stdout)"""
 import functools
 import http.server
@@ -10,6 +11,14 @@ import sys
 
 # The encodings kept beside a file, best first, with the ending of their files.
 PACKED = (('br', '.br'), ('gzip', '.gz'))
+
+# The page takes everything from its own origin (its scripts, the program, the packs, pictures,
+# the service worker) and nothing inline; WebAssembly needs its own word to be compiled.
+POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; "
+          "base-uri 'none'; form-action 'none'; frame-ancestors 'none'")
+TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
+         '.wasm': 'application/wasm', '.pack': 'application/octet-stream', '.webp': 'image/webp',
+         '.png': 'image/png', '.webmanifest': 'application/manifest+json'}
 
 
 def accepted(header):
@@ -23,9 +32,12 @@ def accepted(header):
 
 
 class PageHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
-                      '.js': 'text/javascript'}
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
+
+    def end_headers(self):
+        self.send_header('Content-Security-Policy', POLICY)
+        self.send_header('X-Content-Type-Options', 'nosniff')
+        super().end_headers()
 
     def send_head(self):
         path = self.translate_path(self.path)

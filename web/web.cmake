@@ -20,26 +20,18 @@ target_link_options(kwendo PRIVATE ${KWENDO_ASYNC} -sALLOW_MEMORY_GROWTH=1 -sENV
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json)
 set_target_properties(kwendo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_OUT} SUFFIX .js)
 
-# The page with the page's words of every language in it, for its first paint to choose from.
+# The page's first script with the page's words of every language in it, for its first paint to
+# choose from.
 file(READ ${CMAKE_SOURCE_DIR}/assets/texts/page.json PAGE_WORDS)
-configure_file(${CMAKE_SOURCE_DIR}/web/page/index.html ${CMAKE_BINARY_DIR}/index.html @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/web/page/before-paint.js ${CMAKE_BINARY_DIR}/before-paint.js @ONLY)
 file(GLOB KWENDO_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
-list(FILTER KWENDO_PAGE_FILES EXCLUDE REGEX "/index\\.html$")
-# Each other language's recordings and worded pictures in a pack, fetched only when chosen.
-set(KWENDO_PACKS "")
-foreach(language ${KWENDO_LANGUAGES})
-  kwendo_language_resources(own ${language})
-  set(pack ${KWENDO_WEB_OUT}/kwendo-${language}.pack)
-  set(files ${own})
-  list(FILTER files INCLUDE REGEX "/")
-  add_custom_command(OUTPUT ${pack}
-    COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/web/make_pack.py ${pack} ${own}
-    DEPENDS ${CMAKE_SOURCE_DIR}/web/make_pack.py ${files} VERBATIM)
-  list(APPEND KWENDO_PACKS ${pack})
-endforeach()
+list(FILTER KWENDO_PAGE_FILES EXCLUDE REGEX "/before-paint\\.js$")
+# Each language's recordings and worded pictures in a pack, German's too, fetched beside the
+# program: only the chosen one's.
+kwendo_language_packs(KWENDO_PACKS ${KWENDO_WEB_OUT})
 set(KWENDO_ICONS ${CMAKE_SOURCE_DIR}/assets/icons/kwendo-128.png ${CMAKE_SOURCE_DIR}/assets/icons/kwendo-256.png)
 add_custom_target(kwendo_page ALL
-  COMMAND ${CMAKE_COMMAND} -E copy ${KWENDO_PAGE_FILES} ${CMAKE_BINARY_DIR}/index.html ${KWENDO_ICONS} ${KWENDO_WEB_OUT}
+  COMMAND ${CMAKE_COMMAND} -E copy ${KWENDO_PAGE_FILES} ${CMAKE_BINARY_DIR}/before-paint.js ${KWENDO_ICONS} ${KWENDO_WEB_OUT}
   COMMAND ${CMAKE_SOURCE_DIR}/web/stamp-cache.sh ${KWENDO_WEB_OUT}
   DEPENDS ${KWENDO_PACKS}
   VERBATIM)

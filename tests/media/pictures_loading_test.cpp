@@ -3,30 +3,23 @@
 #include <string_view>
 
 #include "media/pictures.h"
-#include "toolkit/embedded.h"
+#include "media/resources.h"
 
 namespace kw {
-
-extern const EmbeddedTable kResources;
-
 namespace {
 
 // Every picture built into the program loads by its name, through the reader of its kind.
 TEST(PictureLoading, EveryBuiltInPictureLoadsByName) {
     int pictures = 0;
-    for (std::size_t i = 0; i < kResources.count; ++i) {
-        const EmbeddedResource& r = kResources.entries[i];
-        const std::string_view type = r.type;
-        if (type != "BITMAP" && type != "JPEG") continue;
-        ++pictures;
-        const auto picture = LoadPicture(r.name);
-        ASSERT_TRUE(picture) << r.name;
-        EXPECT_FALSE(picture->Empty()) << r.name;
-        EXPECT_EQ(picture->pixels.size(), static_cast<std::size_t>(picture->width) * picture->height)
-            << r.name;
-        EXPECT_EQ(picture->format, type == "JPEG" ? PictureFormat::Jpeg : PictureFormat::Bitmap)
-            << r.name;
-    }
+    for (std::string_view type : {"BITMAP", "JPEG"})
+        for (std::string_view name : ResourceNames(type)) {
+            ++pictures;
+            const auto picture = LoadPicture(name);
+            ASSERT_TRUE(picture) << name;
+            EXPECT_FALSE(picture->Empty()) << name;
+            EXPECT_EQ(picture->pixels.size(), static_cast<std::size_t>(picture->width) * picture->height) << name;
+            EXPECT_EQ(picture->format, type == "JPEG" ? PictureFormat::Jpeg : PictureFormat::Bitmap) << name;
+        }
     EXPECT_GT(pictures, 0);
 }
 

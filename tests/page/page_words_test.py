@@ -30,7 +30,7 @@ def main():
             # the program's name stays; every other word is the language's own
             faults += ["%s: %s is still German" % (language, k) for k, v in own.items()
                        if v == words["de"][k] and "name" not in k.lower() and k != "title"]
-    page = read("web", "page", "index.html") + read("web", "page", "page.js")
+    page = read("web", "page", "index.html") + read("web", "page", "before-paint.js") + read("web", "page", "page.js")
     manifest = json.loads(read("web", "page", "manifest.webmanifest"))
     de = words["de"]
     if "const WORDS = @PAGE_WORDS@;" not in page:

@@ -6,6 +6,7 @@
 const canvas = document.getElementById('canvas');
 const tap = document.getElementById('tap');
 const words = document.getElementById('tap-words');
+canvas.addEventListener('contextmenu', event => event.preventDefault());
 const page = window.kwendoPage;
 
 // A tap that comes before the program asks for one is kept for it.
@@ -26,20 +27,23 @@ function cannotStart() {
 // The program's code is fetched from the first moment and compiled while it arrives (the
 // preload in the page's head has usually begun it already).
 const code = fetch('kwendo.wasm', { credentials: 'same-origin' });
-// Beside it, another language's recordings and worded pictures (null: none to be had).
-const language = page.language;
-const pack = language === 'de' ? Promise.resolve(null) : fetch(`kwendo-${language}.pack`)
+// Beside it, the language's recordings and worded pictures (null: none to be had).
+const fetchPack = language => fetch(`kwendo-${language}.pack`)
   .then(r => (r.ok ? r.arrayBuffer() : null))
   .then(bytes => bytes && new Uint8Array(bytes))
   .catch(() => null);
+const language = page.language;
 
 window.Module = {
   canvas,
   arguments: ['--language', language],
-  languagePack: pack,
-  // Without its pack the game plays in German, and the page says so in German too, before
-  // anything of the game is seen.
-  playInGerman: () => page.show('de'),
+  languagePack: fetchPack(language),
+  // Without its pack the game plays in German, with German's, and the page says so in German
+  // too, before anything of the game is seen.
+  playInGerman() {
+    page.show('de');
+    Module.languagePack = fetchPack('de');
+  },
   instantiateWasm(imports, done) {
     WebAssembly.instantiateStreaming(code, imports)
       .catch(() => fetch('kwendo.wasm').then(r => r.arrayBuffer()).then(bytes => WebAssembly.instantiate(bytes, imports)))
@@ -47,9 +51,12 @@ window.Module = {
     return {};
   },
   onAbort: cannotStart,
+  // Also when not even German's pack can be had: the game would have no voice.
+  cannotStart,
   pointerSeen: false,
-  // The program waits here between runs, the curtains closed on the canvas.
-  awaitTap(farewell) {
+  // The program offers the tap between runs, the curtains closed on the canvas, and then
+  // waits for it.
+  offerTap(farewell) {
     // Offline play is set up once the curtains stand: the service worker's fetching every
     // file would otherwise slow the first start.
     if ('serviceWorker' in navigator) navigator.serviceWorker.register(`sw.js?lang=${page.language}`);
@@ -57,6 +64,9 @@ window.Module = {
     words.textContent = farewell ? page.words.farewell : page.words.tapToPlay;
     document.body.dataset.state = farewell ? 'farewell' : 'waiting';
     if (farewell) tapped = false;
+  },
+  tapped: () => tapped,
+  awaitTap() {
     return new Promise(resolve => {
       onTap = () => {
         onTap = null;

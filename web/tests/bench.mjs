@@ -1,6 +1,7 @@
 // The page's figures: its first contentful paint and the moment it is ready for the tap, after
 // navigation (cold cache, loopback, a browser already running); what crosses the wire (and what
-// would with gzip or brotli); the idle main thread; the pace of the opening and of a shuffle.
+// would with gzip or brotli); the idle main thread; the pace of the opening and of a shuffle, and
+// the slowest display frame of each.
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node bench.mjs
 // In German unless KWENDO_LANGUAGE names another (with that language's frame as the reference).
 import { existsSync, readdirSync, statSync } from 'node:fs';
@@ -82,6 +83,23 @@ function motionSeconds(page, [left, top, width, height]) {
   }, left, top, width, height);
 }
 
+// The longest the browser went without a display frame, from the watch's start until it is
+// read: a main thread kept busy (a picture decoded at its first paint, say) shows here. The
+// canvas watch above reads the canvas back ten times a second, the same before and after.
+function watchFrames(page) {
+  return page.evaluate(() => {
+    const watch = window.kwendoFrames = { slowest: 0, last: performance.now(), on: true };
+    const tick = at => {
+      if (!watch.on) return;
+      watch.slowest = Math.max(watch.slowest, at - watch.last);
+      watch.last = at;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+}
+const slowestFrame = page => page.evaluate(() => { window.kwendoFrames.on = false; return window.kwendoFrames.slowest; });
+
 const BOARD = [16, 76, 455, 457];
 const WINDOW = [0, 0, 632, 566];
 
@@ -91,15 +109,19 @@ try {
   for (let run = 0; run < RUNS; ++run) {
     const load = await coldLoad(`${server.origin}?lang=${LANGUAGE}`);
     try {
+      await watchFrames(load.page);
       await load.page.click('#tap');
       const opening = await motionSeconds(load.page, WINDOW);
+      const openingFrame = await slowestFrame(load.page);
       await until('the opening', async () => differingPixels(await frameOf(load.page), REFERENCE.pixels) === 0, 20, 200);
       const idle = await busyShare(load.cdp, 10);
       const before = cellsOnBoard(await frameOf(load.page));
+      await watchFrames(load.page);
       await clickFrame(load.page, START);
       const shuffle = await motionSeconds(load.page, BOARD);
+      const shuffleFrame = await slowestFrame(load.page);
       const steps = slideSteps(before, cellsOnBoard(await frameOf(load.page)));
-      figures.push({ firstPaint: load.firstPaint, ready: load.ready, bytes: load.bytes, encoding: load.encoding, idle, opening, shuffle, steps });
+      figures.push({ firstPaint: load.firstPaint, ready: load.ready, bytes: load.bytes, encoding: load.encoding, idle, opening, shuffle, steps, openingFrame, shuffleFrame });
     } finally {
       await load.chromium.close();
     }
@@ -112,8 +134,8 @@ try {
   const ms = v => `${v.toFixed(0)} ms`, mb = v => `${(v / 1e6).toFixed(2)} MB`;
   for (const [i, f] of figures.entries())
     console.log(`run ${i + 1}: first contentful paint ${ms(f.firstPaint)}, ready for the tap ${ms(f.ready)}, transferred ${mb(f.bytes)} (${f.encoding}), ` +
-      `idle main thread busy ${(f.idle * 100).toFixed(1)} %, opening ${f.opening?.toFixed(2)} s, shuffle ${f.shuffle?.toFixed(2)} s ` +
-      `(${f.steps} slide steps, ${(1000 * f.shuffle / f.steps).toFixed(2)} ms a step)`);
+      `idle main thread busy ${(f.idle * 100).toFixed(1)} %, opening ${f.opening?.toFixed(2)} s (slowest frame ${ms(f.openingFrame)}), ` +
+      `shuffle ${f.shuffle?.toFixed(2)} s (${f.steps} slide steps, ${(1000 * f.shuffle / f.steps).toFixed(2)} ms a step; slowest frame ${ms(f.shuffleFrame)})`);
   console.log(`every file of the page in ${LANGUAGE} as the server sends it: gzip ${mb(sent('.gz'))}, brotli ${mb(sent('.br'))}`);
 } finally {
   server.stop();

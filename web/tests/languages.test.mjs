@@ -1,6 +1,7 @@
 // The page in the child's language: chosen by ?lang= or else by the browser's languages; its
 // words, its still picture and the program's frames in that language; only that language's pack
-// fetched, none for German, and German in full when the pack cannot be had.
+// fetched, German's too only when that one is missing or damaged, and then German in full; a
+// word to the adult when not even German's can be had.
 //   KWENDO_WEB=build/web KWENDO_FRAMES=build/test KWENDO_ASSETS=assets node --test languages.test.mjs
 import assert from 'node:assert/strict';
 import { readFileSync, statSync } from 'node:fs';
@@ -18,9 +19,10 @@ const frames = language => ({
 });
 const FRAMES = { de: frames('de'), fr: frames('fr'), it: frames('it') };
 
-// A first visit, in a browser whose languages are `languages`, with requests for `refused`
-// failing; what it asked for, and the bytes that crossed the wire.
-async function visit(chromium, url, { languages = ['en-US', 'en'], refused = null } = {}) {
+// A first visit, in a browser whose languages are `languages`, with requests for files ending in
+// one of `refused` failing and those ending in one of `damaged` answered with their first half;
+// what it asked for, the bytes that crossed the wire, and the page's errors.
+async function visit(chromium, url, { languages = ['en-US', 'en'], refused = [], damaged = [], state = 'waiting' } = {}) {
   const page = await (await chromium.browser.createBrowserContext()).newPage();
   await page.setViewport({ width: 1400, height: 1250 });
   await page.evaluateOnNewDocument(list => {
@@ -28,17 +30,23 @@ async function visit(chromium, url, { languages = ['en-US', 'en'], refused = nul
   }, languages);
   const cdp = await page.target().createCDPSession();
   await cdp.send('Network.enable');
-  const seen = { asked: [], bytes: 0 };
+  const seen = { asked: [], bytes: 0, errors: [] };
   cdp.on('Network.loadingFinished', e => { seen.bytes += e.encodedDataLength; });
-  // Held requests bypass the service worker: only a visit that refuses some holds them.
-  if (refused) await page.setRequestInterception(true);
+  page.on('pageerror', e => seen.errors.push(e.message));
+  // Held requests bypass the service worker: only a visit that spoils some holds them.
+  const spoiling = refused.length + damaged.length > 0;
+  if (spoiling) await page.setRequestInterception(true);
   page.on('request', request => {
     const path = new URL(request.url()).pathname;
     seen.asked.push(path);
-    if (refused) (path.endsWith(refused) ? request.abort() : request.continue());
+    if (!spoiling) return;
+    const whole = damaged.some(ending => path.endsWith(ending)) && readFileSync(join(process.env.KWENDO_WEB, path));
+    if (refused.some(ending => path.endsWith(ending))) request.abort();
+    else if (whole) request.respond({ status: 200, contentType: 'application/octet-stream', body: whole.subarray(0, whole.length >> 1) });
+    else request.continue();
   });
   await page.goto(url);
-  await until('the tap prompt', () => page.evaluate(() => document.body.dataset.state === 'waiting'), 20);
+  await until(`the page's ${state}`, async () => (await page.evaluate(() => document.body.dataset.state)) === state, 20);
   return { page, seen };
 }
 
@@ -93,26 +101,39 @@ describe('the page in other languages', () => {
     }
   });
 
-  test('a German browser gets the German page: no pack, and hardly more than the program crosses the wire', async () => {
+  test('a German browser gets the German page: only German\'s pack, and hardly more than the program and it cross the wire', async () => {
     const { page, seen } = await visit(suite.chromium, suite.server.origin, { languages: ['de-AT', 'en'] });
     try {
       await assertWaitingIn(page, 'de');
-      assert.deepEqual(ofKind(seen, '.pack'), []);
+      assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-de.pack']);
       assert.deepEqual(ofKind(seen, '.webp'), ['/curtains-de.webp']);
-      const program = ['kwendo.wasm.br', 'kwendo.js.br'].reduce((sum, f) => sum + statSync(join(process.env.KWENDO_WEB, f)).size, 0);
-      assert.ok(seen.bytes <= 1.05 * program, `${seen.bytes} bytes for a program of ${program}`);
+      const needed = ['kwendo.wasm.br', 'kwendo.js.br', 'kwendo-de.pack.br'].reduce((sum, f) => sum + statSync(join(process.env.KWENDO_WEB, f)).size, 0);
+      assert.ok(seen.bytes <= 1.05 * needed, `${seen.bytes} bytes for a program and pack of ${needed}`);
     } finally {
       await page.browserContext().close();
     }
   });
 
-  test('without its pack the game is German, and so is the page', async () => {
-    const { page, seen } = await visit(suite.chromium, `${suite.server.origin}?lang=it`, { refused: '.pack' });
+  for (const [what, spoilt] of [['missing', { refused: ['/kwendo-it.pack'] }], ['damaged', { damaged: ['/kwendo-it.pack'] }]])
+    test(`with its pack ${what} the game is German, with German's, and so is the page`, async () => {
+      const { page, seen } = await visit(suite.chromium, `${suite.server.origin}?lang=it`, spoilt);
+      try {
+        assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-de.pack', '/kwendo-it.pack']);
+        await assertWaitingIn(page, 'de');
+        await page.click('#tap');
+        await until('the German opening', async () => differingPixels(await frameOf(page), FRAMES.de.opened) === 0, 20);
+        assert.deepEqual(seen.errors, []);
+      } finally {
+        await page.browserContext().close();
+      }
+    });
+
+  test('without even German\'s pack the page says the game cannot start here, and nothing breaks', async () => {
+    const { page, seen } = await visit(suite.chromium, `${suite.server.origin}?lang=it`,
+      { refused: ['/kwendo-it.pack'], damaged: ['/kwendo-de.pack'], state: 'failed' });
     try {
-      assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-it.pack']);
-      await assertWaitingIn(page, 'de');
-      await page.click('#tap');
-      await until('the German opening', async () => differingPixels(await frameOf(page), FRAMES.de.opened) === 0, 20);
+      assert.deepEqual(await shown(page), { language: 'de', words: WORDS.de.cannotStart });
+      assert.deepEqual(seen.errors, []);
     } finally {
       await page.browserContext().close();
     }

@@ -9,7 +9,6 @@
 #include "app/mouse_present.h"
 #include "game/game_state.h"
 #include "media/language.h"
-#include "media/pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/headless_backend.h"
 #include "web/closed_curtains.h"
@@ -38,7 +37,6 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     kw::SetLanguage(*language);
-    kw::DecodeBuiltInPictures();
     kw::ManualClock clock;
     kw::HeadlessBackend backend(clock);
     MousePresentQuery = [] { return true; };  // the page's tap proved one

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """The page's static server sends each browser the best encoding it takes of a file that is kept
 compressed beside it, and the file itself to one that takes none; the bytes always decode to the
-file's own.  web/tests/serve_test.py"""
+file's own. Every file goes with its type, the page's security policy and no sniffing, and the
+README's nginx and Apache lines send that same policy.  web/tests/serve_test.py"""
 import gzip
+import importlib.util
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -11,7 +14,20 @@ import unittest
 import urllib.request
 
 SERVE = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'serve.py')
+README = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'README.md')
 PROGRAM = bytes(range(256)) * 64
+# Each kind of file the page has, with the type it must go as.
+PAGE_FILES = [('index.html', 'text/html; charset=utf-8'), ('page.js', 'text/javascript'), ('page.css', 'text/css'),
+              ('kwendo.wasm', 'application/wasm'), ('kwendo-it.pack', 'application/octet-stream'),
+              ('curtains-it.webp', 'image/webp'), ('kwendo-128.png', 'image/png'),
+              ('manifest.webmanifest', 'application/manifest+json')]
+
+
+def load_serve():
+    spec = importlib.util.spec_from_file_location('serve', SERVE)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
 
 
 class ServeTest(unittest.TestCase):
@@ -23,8 +39,10 @@ class ServeTest(unittest.TestCase):
         with open(os.path.join(cls.folder.name, 'kwendo.wasm.gz'), 'wb') as f:
             f.write(gzip.compress(PROGRAM))
         subprocess.run(['brotli', '-k', os.path.join(cls.folder.name, 'kwendo.wasm')], check=True)
-        with open(os.path.join(cls.folder.name, 'page.css'), 'w') as f:
-            f.write('body {}')
+        for name, _ in PAGE_FILES:
+            if name != 'kwendo.wasm':
+                with open(os.path.join(cls.folder.name, name), 'w') as f:
+                    f.write('body {}')
         cls.server = subprocess.Popen([sys.executable, SERVE, cls.folder.name, '0'], stdout=subprocess.PIPE, text=True)
         cls.url = cls.server.stdout.readline().strip()
 
@@ -58,6 +76,28 @@ class ServeTest(unittest.TestCase):
         headers, body = self.fetch('page.css', 'gzip, br')
         self.assertIsNone(headers.get('Content-Encoding'))
         self.assertEqual(body, b'body {}')
+
+    def test_every_file_with_its_type_under_the_policy_and_never_sniffed(self):
+        policy = load_serve().POLICY
+        for name, kind in PAGE_FILES + [('', 'text/html; charset=utf-8')]:
+            for accept in ('br', ''):
+                with self.subTest(name=name, accept=accept):
+                    headers, _ = self.fetch(name, accept)
+                    self.assertEqual(headers.get('Content-Type'), kind)
+                    self.assertEqual(headers.get('Content-Security-Policy'), policy)
+                    self.assertEqual(headers.get('X-Content-Type-Options'), 'nosniff')
+        self.assertIn("script-src 'self' 'wasm-unsafe-eval'", policy)
+        self.assertNotIn('unsafe-inline', policy)
+
+    def test_the_readmes_servers_send_the_same_policy(self):
+        with open(README, encoding='utf-8') as f:
+            readme = f.read()
+        policy = load_serve().POLICY
+        nginx = re.findall(r'add_header Content-Security-Policy "([^"]*)" always;', readme)
+        apache = re.findall(r'Header always set Content-Security-Policy "([^"]*)"', readme)
+        self.assertEqual((nginx, apache), ([policy], [policy]))
+        self.assertIn('add_header X-Content-Type-Options nosniff always;', readme)
+        self.assertIn('Header always set X-Content-Type-Options nosniff', readme)
 
 
 if __name__ == '__main__':

@@ -1,0 +1,79 @@
+// The page's language with the pack it fetched: the chosen one with its own, else German with
+// German's, whole; no game at all when not even German's can be had. With the packs the build
+// makes for the page, whole or damaged.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "media/resource_pack.h"
+#include "media/resources.h"
+#include "web/chosen_language.h"
+
+namespace kw {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes BuiltPack(const std::string& code) {
+    std::ifstream in(std::string(KWENDO_PACKS) + "/kwendo-" + code + ".pack", std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Cut short in the middle of its files, as a broken download leaves it.
+Bytes Damaged(Bytes pack) {
+    pack.resize(pack.size() / 2);
+    return pack;
+}
+
+struct Visit {
+    const char* what;
+    Language chosen;
+    Bytes chosenPack, germanPack;
+    bool starts;
+    Language plays;
+    bool turnsGerman;
+};
+
+void PrintTo(const Visit& visit, std::ostream* out) { *out << visit.what; }
+
+class ChosenLanguage : public testing::TestWithParam<Visit> {};
+
+TEST_P(ChosenLanguage, PlaysWhollyInOneLanguage) {
+    const Visit& visit = GetParam();
+    bool turnedGerman = false;
+    const PagePacks page{[&] { return turnedGerman ? visit.germanPack : visit.chosenPack; },
+                         [&] { turnedGerman = true; }};
+    EXPECT_EQ(TakeChosenLanguage(visit.chosen, page), visit.starts);
+    EXPECT_EQ(CurrentLanguage(), visit.plays);
+    EXPECT_EQ(turnedGerman, visit.turnsGerman);
+    if (!visit.starts) return;
+    // Every recording and worded picture as the played language's pack has it; nothing missing.
+    const auto played = ResourcePack::Read(BuiltPack(std::string(LanguageCode(visit.plays))));
+    ASSERT_NE(played, nullptr);
+    for (std::size_t i = 0; i < played->Table().count; ++i) {
+        const EmbeddedResource& file = played->Table().entries[i];
+        const auto found = FindResource(file.type, file.name);
+        EXPECT_TRUE(std::equal(found.begin(), found.end(), file.begin, file.end)) << file.name;
+    }
+    for (const char* type : {"WAVE", "BITMAP", "JPEG"})
+        for (std::string_view name : ResourceNames(type)) EXPECT_FALSE(FindResource(type, name).empty()) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Packs, ChosenLanguage,
+    testing::Values(
+        Visit{"Italian_with_its_pack", Language::Italian, BuiltPack("it"), BuiltPack("de"), true, Language::Italian, false},
+        Visit{"Italian_pack_damaged", Language::Italian, Damaged(BuiltPack("it")), BuiltPack("de"), true, Language::German, true},
+        Visit{"Italian_pack_missing", Language::Italian, {}, BuiltPack("de"), true, Language::German, true},
+        Visit{"German_with_its_pack", Language::German, BuiltPack("de"), {}, true, Language::German, false},
+        Visit{"German_pack_damaged", Language::German, Damaged(BuiltPack("de")), {}, false, Language::German, false},
+        Visit{"both_damaged", Language::French, Damaged(BuiltPack("fr")), Damaged(BuiltPack("de")), false, Language::German, true}),
+    [](const testing::TestParamInfo<Visit>& visit) { return std::string(visit.param.what); });
+
+}  // namespace
+}  // namespace kw
