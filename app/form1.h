@@ -68,6 +68,8 @@ public:
     kw::Timer* Timer1;
     kw::Timer* Timer_Next;
     kw::Timer* Timer_Blink;
+    kw::Timer* Timer_Scan;
+    kw::Timer* Timer_Dwell;
 
     // Start-up (start_up.cpp)
     void FormCreate(kw::Component* Sender);
@@ -96,6 +98,10 @@ public:
     void Image_ZB00MouseMove(kw::Component* Sender, int X, int Y);
     void Panel1MouseMove(kw::Component* Sender, int X, int Y);
     void FormMouseMove(kw::Component* Sender, int X, int Y);
+    // Keys, switches and the resting pointer (game/access_input.cpp)
+    bool FormInput(const kw::InputEvent& Event);
+    void Timer_ScanTimer(kw::Component* Sender);
+    void Timer_DwellTimer(kw::Component* Sender);
 
 private:
     // The layout (layout.cpp), in list order.

@@ -18,6 +18,9 @@ constexpr TColor kBoardFrame = 6723839;   // RGB 255, 152, 102
 
 const Font kWindowFont{Typeface::MSSansSerif, 11, false};
 
+// How often the scan and the dwell ring look at the time: about 25 times a second.
+constexpr unsigned kAccessTickMs = 40;
+
 // The picture layer of the board, bottom to top.
 struct HiddenPictureRow {
     Image* TForm1::*member;
@@ -238,6 +241,13 @@ void TForm1::CreateComponents() {
     Timer_Next = Create<Timer>("Timer_Next");
     Timer_Blink = Create<Timer>("Timer_Blink");
     Timer_Blink->SetInterval(380);
+    // The scan and the dwell ring look often, so that a step or a rest ends on time.
+    Timer_Scan = Create<Timer>("Timer_Scan");
+    Timer_Scan->SetInterval(kAccessTickMs);
+    Timer_Scan->SetEnabled(false);
+    Timer_Dwell = Create<Timer>("Timer_Dwell");
+    Timer_Dwell->SetInterval(kAccessTickMs);
+    Timer_Dwell->SetEnabled(false);
 }
 
 void TForm1::BindEvents() {
@@ -268,4 +278,7 @@ void TForm1::BindEvents() {
     Timer1->OnTimer = bind(&TForm1::Timer1Timer);
     Timer_Next->OnTimer = bind(&TForm1::Timer_NextTimer);
     Timer_Blink->OnTimer = bind(&TForm1::Timer_BlinkTimer);
+    Timer_Scan->OnTimer = bind(&TForm1::Timer_ScanTimer);
+    Timer_Dwell->OnTimer = bind(&TForm1::Timer_DwellTimer);
+    OnInput = [this](const InputEvent& e) { return FormInput(e); };
 }

@@ -15,6 +15,7 @@ int main(int argc, char* argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv);
     if (command.action != CommandLine::Action::Play) return AnswerCommandLine(command, std::cout, std::cerr);
     kw::SetLanguage(kw::ChooseLanguage(command.language, [](const char* variable) { return std::getenv(variable); }));
+    SetAccess(command.access);
     // The pictures decode on a second thread while the window system starts up.
     auto pictures = std::async(std::launch::async, kw::DecodeBuiltInPictures);
     kw::SystemClock clock;

@@ -104,7 +104,7 @@ void RightAnswer(std::uint16_t cell, bool clicked) {
     WaitMs(430);
     FlashBadge(kBadgeAtRest);
     if (GameState.Level > 0) CellFace(cell)->SetVisible(false);
-    f.Timer_Next->SetEnabled(true);
+    StartAnswerTime();
     GameState.AnswerTicks = 0;
     if (GameState.Level == 0) {
         CellPanel(cell)->SetVisible(false);  // the hidden picture shows through

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/form1.h"
+#include "game/access.h"
 #include "game/board.h"
 #include "game/evaluate.h"
 #include "game/game_state.h"
@@ -14,6 +15,7 @@ namespace {
 constexpr std::uint16_t kClockStopsAtMinutes = 2;
 // A question left alone this many ticks of the answer time passes without points.
 constexpr std::uint16_t kAnswerTimeTicks = 16;
+constexpr unsigned kAnswerTickMs = 1000;
 
 // The blink hint by level: how many ticks it stays quiet, and after which tick it stops
 // by itself (0: it goes on until the answer).
@@ -37,7 +39,13 @@ void TForm1::Timer1Timer(kw::Component*) {
     if (GameState.ClockMinutes == kClockStopsAtMinutes) Timer1->SetEnabled(false);
 }
 
+void StartAnswerTime() {
+    Form1->Timer_Next->SetInterval(kAnswerTickMs + AnswerGraceMs(CurrentAccess()));
+    Form1->Timer_Next->SetEnabled(true);
+}
+
 void TForm1::Timer_NextTimer(kw::Component*) {
+    Timer_Next->SetInterval(kAnswerTickMs);  // after a later first tick, a second each again
     if (++GameState.AnswerTicks < kAnswerTimeTicks) return;
     Timer_Next->SetEnabled(false);
     if (!QuestionOpen()) return;

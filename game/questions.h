@@ -14,6 +14,9 @@ using Arrangement = std::array<std::int32_t, 16>;
 bool QuestionOpen();
 // Plays the prompt of the current question: "SOUND0" to "SOUND15".
 void AskCurrentQuestion();
+// Switches the answer time on. Without a mouse its first tick comes later by the time the
+// way in needs (AnswerGraceMs), and so does every step of the points and the time-out.
+void StartAnswerTime();
 
 // How closely an order follows the board: one for each question m whose cell stands on
 // the slot before slot m, below it or above it (37 comparisons; slot 15 is never looked at).

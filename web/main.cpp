@@ -52,6 +52,7 @@ void TakeChosenLanguage(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
     TakeChosenLanguage(argc, argv);
+    SetAccess(ParseCommandLine(argc, argv).access);
     // One thread in the browser: the pictures decode before anything else.
     kw::DecodeBuiltInPictures();
     kw::WebClock clock;
