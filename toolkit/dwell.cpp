@@ -7,13 +7,11 @@ namespace kw {
 void Dwell::PointerOver(Control* target, Micros now) {
     if (target == target_) return;
     target_ = target;
-    Restart(now);
-}
-
-void Dwell::Restart(Micros now) {
     since_ = now;
     chosen_ = false;
 }
+
+void Dwell::Restart(Micros now) { since_ = now; }
 
 std::optional<double> Dwell::Filled(Micros now, Micros length) const {
     if (!target_ || chosen_) return std::nullopt;

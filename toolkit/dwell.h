@@ -14,7 +14,8 @@ class Dwell {
 public:
     // The pointer is over `target` (nullptr: over nothing that can be chosen) at `now`.
     void PointerOver(Control* target, Micros now);
-    // The rest on the current target begins again at `now` (it cannot be chosen just now).
+    // The rest on the current target begins again at `now` (it cannot be chosen just now); a
+    // target chosen already stays chosen.
     void Restart(Micros now);
     // The target has been chosen another way (a click): no rest runs on it until the pointer
     // has been over another.

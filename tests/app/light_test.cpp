@@ -42,7 +42,7 @@ std::vector<std::string> Steps(Lit from, const OccupiedSlots& board, int steps) 
     return seen;
 }
 
-TEST(Scan, RowsGoRoundAndCellsRunBackToTheirRow) {
+TEST(ScanLight, RowsGoRoundAndCellsRunBackToTheirRow) {
     using V = std::vector<std::string>;
     EXPECT_EQ(Name(FirstRow(Full())), "row 0");
     EXPECT_EQ(Steps(LitRow(0), Full(), 4), (V{"row 1", "row 2", "row 3", "row 0"}));
@@ -51,7 +51,7 @@ TEST(Scan, RowsGoRoundAndCellsRunBackToTheirRow) {
               (V{"button 1", "button 2", "button 3", "button 4", "button 0"}));
 }
 
-TEST(Scan, EmptyRowsAndSlotsArePassedOver) {
+TEST(ScanLight, EmptyRowsAndSlotsArePassedOver) {
     using V = std::vector<std::string>;
     // The easy level: the first row and most of the third have been found.
     const OccupiedSlots board = Only({5, 7, 10, 13, 15});
@@ -65,7 +65,7 @@ TEST(Scan, EmptyRowsAndSlotsArePassedOver) {
     EXPECT_EQ(Name(ScanStep(LitRow(0), Only({}))), "nothing");
 }
 
-TEST(Scan, APressOpensARowAndChoosesACellOrAButton) {
+TEST(ScanLight, APressOpensARowAndChoosesACellOrAButton) {
     const ScanPress onRow = PressOn(LitRow(3), Full());
     EXPECT_EQ(Name(onRow.next), "slot 12");
     EXPECT_FALSE(onRow.chosen);
@@ -77,7 +77,7 @@ TEST(Scan, APressOpensARowAndChoosesACellOrAButton) {
     EXPECT_FALSE(PressOn(Lit{}, Full()).chosen);
 }
 
-TEST(Keyboard, ArrowsGoToTheNearestCellThatWay) {
+TEST(KeyboardLight, ArrowsGoToTheNearestCellThatWay) {
     struct Case {
         int from;
         Direction toward;
@@ -108,7 +108,7 @@ TEST(Keyboard, ArrowsGoToTheNearestCellThatWay) {
     EXPECT_EQ(Name(ArrowMove(LitOn(LitButton::Start), Direction::Up, Only({}))), "button 0");
 }
 
-TEST(Keyboard, TabGoesStartLevelsFertigBoardAndRound) {
+TEST(KeyboardLight, TabGoesStartLevelsFertigBoardAndRound) {
     using V = std::vector<std::string>;
     std::vector<std::string> forward, backward;
     Lit lit{};

@@ -66,6 +66,8 @@ TEST_F(InputTest, TheFrameStandsHalfOutsideWhatItMarksAndGoesWithoutATrace) {
     Application.ProcessMessages();
     const Pixel panel = backend.FramePixel(70, 45);
     const Pixel window = backend.FramePixel(20, 20);
+    std::vector<Pixel> across;  // down through the top edge, before the frame
+    for (int y = 34; y < 46; ++y) across.push_back(backend.FramePixel(70, y));
     form->SetFocusFrame(Rect{40, 40, 60, 40});
     Application.ProcessMessages();
     // Across the top edge at x = 70: white, four of blue, white, then the panel again.
@@ -77,8 +79,7 @@ TEST_F(InputTest, TheFrameStandsHalfOutsideWhatItMarksAndGoesWithoutATrace) {
     EXPECT_EQ(backend.FramePixel(98, 60), kBlue);  // the right edge
     form->SetFocusFrame(std::nullopt);
     Application.ProcessMessages();
-    EXPECT_EQ(backend.FramePixel(70, 39), panel);
-    EXPECT_EQ(backend.FramePixel(70, 37), window);
+    for (int y = 34; y < 46; ++y) EXPECT_EQ(backend.FramePixel(70, y), across[y - 34]) << y;
 }
 
 TEST_F(InputTest, TheRingFillsClockwiseFromTwelve) {
@@ -111,6 +112,8 @@ TEST(Dwell, ARestChoosesOnceAndMovingAwayBeginsAgain) {
     EXPECT_EQ(rest.TakeChosen(999, length), nullptr);
     EXPECT_EQ(rest.TakeChosen(1000, length), &a);
     EXPECT_EQ(rest.TakeChosen(5000, length), nullptr);  // once per rest
+    rest.Restart(5000);
+    EXPECT_EQ(rest.TakeChosen(6000, length), nullptr);  // however long it goes on
     EXPECT_FALSE(rest.Filled(5000, length));
     rest.PointerOver(&b, 5000);
     rest.PointerOver(nullptr, 5600);  // off every target: the rest is gone
