@@ -30,6 +30,8 @@ void PlayResourceSound(std::string_view name) {
     const auto sound = kw::ReadWave(image);
     if (!sound) return;
     SoundOutput().Play(*sound);
+    // Told by the window's clock; without a window nobody waits for the voice.
+    if (!kw::Application.MainForm()) return;
     const kw::Micros length = static_cast<kw::Micros>(sound->Frames()) * 1000000 / sound->rate;
     GameState.SoundEndsAt = kw::Application.GetClock().Now() + length;
 }
