@@ -1,20 +1,28 @@
 // The curtains: they part at the first paint and close when the child says "Fertig".
 #include "app/form1.h"
 #include "app/unit_sound.h"
-#include "media/audio_output.h"
 #include "app/wait.h"
 #include "game/game_state.h"
+#include "game/sounds.h"
+#include "media/audio_output.h"
 #include "toolkit/application.h"
 
 namespace {
 
 // 107 steps of two pixels take a curtain from 215 pixels high to 1 and back.
 constexpr int kCurtainSteps = 107;
+constexpr int kCurtainStep = 2;
 constexpr int kSwooshAfterStep = 40;
+// "Hallo" stays this long on the closed curtains before they part.
 constexpr unsigned kGreetingMs = 2600;
+// The window stays at least this long after "Fertig", for the farewell to be heard.
 constexpr std::uint16_t kFarewellSeconds = 4;
-
-void PumpEvents() { kw::Application.ProcessMessages(); }
+// "bis bald" and the number board show a moment before the curtains close, and the closed
+// curtains a moment before the window goes.
+constexpr unsigned kBeforeClosingMs = 100;
+constexpr unsigned kBeforeLeavingMs = 500;
+// One platform tick between two steps of the closing.
+constexpr unsigned kClosingStepMs = 1;
 
 }  // namespace
 
@@ -27,9 +35,9 @@ void TForm1::FormPaint(kw::Component*) {
     WaitMs(kGreetingMs);
     for (int step = 1; step <= kCurtainSteps; ++step) {
         // The upper curtain shrinks towards its top edge, the lower one towards its bottom.
-        Panel_Vor1->SetHeight(Panel_Vor2->Height() - 2);
-        Panel_Vor2->SetHeight(Panel_Vor2->Height() - 2);
-        Panel_Vor2->SetTop(Panel_Vor2->Top() + 2);
+        Panel_Vor1->SetHeight(Panel_Vor2->Height() - kCurtainStep);
+        Panel_Vor2->SetHeight(Panel_Vor2->Height() - kCurtainStep);
+        Panel_Vor2->SetTop(Panel_Vor2->Top() + kCurtainStep);
         PumpEvents();
         Image_Zahlenfeld->Update();
         PumpEvents();
@@ -37,7 +45,7 @@ void TForm1::FormPaint(kw::Component*) {
         PumpEvents();
         Image_VorNach_unten->Refresh();
         PumpEvents();
-        if (step == kSwooshAfterStep) PlayResourceSound("SOUND26");
+        if (step == kSwooshAfterStep) PlayResourceSound(sounds::kSwoosh);
     }
     Panel_Vor1->SetVisible(false);
     Panel_Vor2->SetVisible(false);
@@ -47,10 +55,8 @@ void TForm1::FormPaint(kw::Component*) {
 void TForm1::SpeedButton_BeendenClick(kw::Component*) {
     if (GameState.Quitting) return;
     GameState.Quitting = true;
-    Timer1->SetEnabled(false);
-    Timer_Next->SetEnabled(false);
-    Timer_Blink->SetEnabled(false);
-    PlayResourceSound("SOUND17");
+    StopGameTimers();
+    PlayResourceSound(sounds::kFarewell);
     Image_Vor_oben->SetVisible(false);
     Image_Nach_Oben->SetVisible(true);
     Image_Zahlenfeld->SetVisible(true);
@@ -59,18 +65,18 @@ void TForm1::SpeedButton_BeendenClick(kw::Component*) {
     Image_Zahlenfeld->BringToFront();
     Panel_Vor1->BringToFront();
     Panel_Vor2->BringToFront();
-    WaitMs(100);
+    WaitMs(kBeforeClosingMs);
     // The game clock counts the four seconds of the farewell.
     GameState.ClockSeconds = 0;
     GameState.ClockMinutes = 0;
     Timer1->SetEnabled(true);
     for (int step = 1; step <= kCurtainSteps; ++step) {
-        WaitMs(1);
-        Panel_Vor1->SetHeight(Panel_Vor2->Height() + 2);
+        WaitMs(kClosingStepMs);
+        Panel_Vor1->SetHeight(Panel_Vor2->Height() + kCurtainStep);
         PumpEvents();
-        Panel_Vor2->SetHeight(Panel_Vor2->Height() + 2);
+        Panel_Vor2->SetHeight(Panel_Vor2->Height() + kCurtainStep);
         PumpEvents();
-        Panel_Vor2->SetTop(Panel_Vor2->Top() - 2);
+        Panel_Vor2->SetTop(Panel_Vor2->Top() - kCurtainStep);
         PumpEvents();
     }
     while (GameState.ClockSeconds < kFarewellSeconds) {
@@ -80,7 +86,7 @@ void TForm1::SpeedButton_BeendenClick(kw::Component*) {
         if (GameState.ClockSeconds < kFarewellSeconds) kw::Application.WaitMessage();
     }
     Timer1->SetEnabled(false);
-    WaitMs(500);
+    WaitMs(kBeforeLeavingMs);
     Close();
     kw::Application.Terminate();
 }

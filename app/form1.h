@@ -94,6 +94,11 @@ public:
     void Timer1Timer(kw::Component* Sender);
     void Timer_NextTimer(kw::Component* Sender);
     void Timer_BlinkTimer(kw::Component* Sender);
+    // Stops the clock, the answer time and the blink hint.
+    void StopGameTimers();
+    // Switches the answer time on. Without a mouse its first tick comes later by the time
+    // the way in needs (AnswerGraceMs), and so does every step of the points and the time-out.
+    void StartAnswerTime();
     // The pointer over the board (game/pointer.cpp)
     void Image_ZB00MouseMove(kw::Component* Sender, int X, int Y);
     void Panel1MouseMove(kw::Component* Sender, int X, int Y);

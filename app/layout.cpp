@@ -2,8 +2,13 @@
 #include <cstdio>
 #include <string>
 
+#include "app/colours.h"
 #include "app/form1.h"
+#include "app/hidden_pictures.h"
 #include "app/texts.h"
+#include "game/board.h"
+#include "game/level.h"
+#include "game/questions.h"
 #include "media/pictures.h"
 
 using namespace kw;
@@ -12,40 +17,30 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr TColor kCurtainOrange = 33023;  // RGB 255, 128, 0
-constexpr TColor kBadgeYellow = 57825;    // RGB 225, 225, 0
-constexpr TColor kBoardFrame = 6723839;   // RGB 255, 152, 102
-
 const Font kWindowFont{Typeface::MSSansSerif, 11, false};
 
 // How often the scan and the dwell ring look at the time: about 25 times a second.
 constexpr unsigned kAccessTickMs = 40;
 
-// The picture layer of the board, bottom to top.
-struct HiddenPictureRow {
-    Image* TForm1::*member;
-    const char* name;
-    bool visible;
-};
-const HiddenPictureRow kHiddenPictures[] = {
-    {&TForm1::Image_Frosch, "Image_Frosch", false},  {&TForm1::Image_Haase, "Image_Haase", false},
-    {&TForm1::Image_Pferd, "Image_Pferd", true},     {&TForm1::Image_Apfel, "Image_Apfel", true},
-    {&TForm1::Image_Rind, "Image_Rind", true},       {&TForm1::Image_Kaktus, "Image_Kaktus", true},
-    {&TForm1::Image_LBallons, "Image_LBallons", true}, {&TForm1::Image_Schwan, "Image_Schwan", true},
-    {&TForm1::Image_Ente, "Image_Ente", true},       {&TForm1::Image_Torte, "Image_Torte", true},
-    {&TForm1::Image_Lamm, "Image_Lamm", true},
-};
+// Cell 0's normal face is narrower than the others: a strip of its yellow face shows at
+// its right edge too, wherever it stands.
+constexpr int kCellZeroFaceWidth = 97;
 
+// The blink hint's tick: a few blinks a second, quick enough to catch a child's eye.
+constexpr unsigned kBlinkTickMs = 380;
+
+// A level button's Tag is its level: the button last pressed sets GameState.Level.
 struct LevelButtonRow {
     SpeedButton* TForm1::*member;
     const char* name;
+    Level level;
     int top;
     bool down;
 };
 const LevelButtonRow kLevelButtons[] = {
-    {&TForm1::SpeedButton_leicht, "SpeedButton_leicht", 6, true},
-    {&TForm1::SpeedButton_mittel, "SpeedButton_mittel", 76, false},
-    {&TForm1::SpeedButton_schwer, "SpeedButton_schwer", 144, false},
+    {&TForm1::SpeedButton_leicht, "SpeedButton_leicht", Level::Easy, 6, true},
+    {&TForm1::SpeedButton_mittel, "SpeedButton_mittel", Level::Medium, 76, false},
+    {&TForm1::SpeedButton_schwer, "SpeedButton_schwer", Level::Hard, 144, false},
 };
 
 struct WarningLine {
@@ -77,7 +72,7 @@ std::string TwoDigits(int n) {
 
 TForm1::TForm1() : Form(nullptr, "Form1", 632, 566) {
     SetCaption(Text(&WindowTexts::caption));
-    SetColor(clMoneyGreen);
+    SetColor(colours::kWindow);
     SetFont(kWindowFont);
     if (auto icon = LoadIcon()) SetIcon(std::move(*icon));
     CreateComponents();
@@ -106,12 +101,12 @@ void TForm1::CreateComponents() {
     auto badge = [&](const char* outer, const char* inner, int top) {
         auto* o = Create<Shape>(outer);
         place(o, this, 504, top, 95, 57);
-        o->SetBrushColor(clSilver);
-        o->SetPen(clGreen, 1);
+        o->SetBrushColor(colours::kBadgeRim);
+        o->SetPen(colours::kBadgeLine, 1);
         auto* i = Create<Shape>(inner);
         place(i, this, 508, top + 4, 87, 49);
-        i->SetBrushColor(kBadgeYellow);
-        i->SetPen(clGreen, 2);
+        i->SetBrushColor(colours::kBadge);
+        i->SetPen(colours::kBadgeLine, 2);
         return std::pair{o, i};
     };
     auto label = [&](const char* name, WinControl* parent, int left, int top, const char* caption,
@@ -131,10 +126,10 @@ void TForm1::CreateComponents() {
         return p;
     };
     auto warning = [&](const char* name, std::initializer_list<WarningLine> lines) {
-        auto* p = panel(name, this, 92, 256, 320, 90, clRed);
+        auto* p = panel(name, this, 92, 256, 320, 90, colours::kWarning);
         for (const WarningLine& line : lines) {
             Label* l = label(line.name, p, line.left, line.top, Text(line.caption),
-                             {Typeface::MSSansSerif, line.height, true}, clYellow, false);
+                             {Typeface::MSSansSerif, line.height, true}, colours::kWarningWords, false);
             // Another language's line stands in the middle, as the German ones nearly do.
             if (CurrentLanguage() != Language::German) l->SetLeft((p->Width() - l->Width()) / 2);
             this->*line.member = l;
@@ -154,17 +149,17 @@ void TForm1::CreateComponents() {
     Image_Anleitung->SetTransparent(true);
 
     std::tie(Shape1, Shape2) = badge("Shape1", "Shape2", 8);
-    Label_Uhr = label("Label_Uhr", this, 516, 20, "00:00", {Typeface::System, 27, true}, clGreen, true);
+    Label_Uhr = label("Label_Uhr", this, 516, 20, "00:00", {Typeface::System, 27, true}, colours::kBadgeWords, true);
     std::tie(Shape3, Shape_Punkte) = badge("Shape3", "Shape_Punkte", 364);
-    Label_Punkte = label("Label_Punkte", this, 515, 384, PointsCaption(0).c_str(), {Typeface::Arial, 15, true}, clGreen, true);
-    Label_Pointsum = label("Label_Pointsum", this, 528, 440, "0", kWindowFont, clSilver, false);
-    Label5 = label("Label5", this, 480, 440, Text(&WindowTexts::sum), kWindowFont, clSilver, false);
+    Label_Punkte = label("Label_Punkte", this, 515, 384, PointsCaption(0).c_str(), {Typeface::Arial, 15, true}, colours::kBadgeWords, true);
+    Label_Pointsum = label("Label_Pointsum", this, 528, 440, "0", kWindowFont, colours::kSumWords, false);
+    Label5 = label("Label5", this, 480, 440, Text(&WindowTexts::sum), kWindowFont, colours::kSumWords, false);
 
-    Panel_Vor2 = panel("Panel_Vor2", this, 0, 304, 449, 215, kCurtainOrange);
+    Panel_Vor2 = panel("Panel_Vor2", this, 0, 304, 449, 215, colours::kCurtain);
     Panel_Vor2->SetBevelOuter(Bevel::None);
     Image_VorNach_unten = image("Image_VorNach_unten", Panel_Vor2, 0, 0, 449, 215);
     Image_VorNach_unten->SetTransparent(true);
-    Panel_Vor1 = panel("Panel_Vor1", this, 28, 56, 430, 215, kCurtainOrange);
+    Panel_Vor1 = panel("Panel_Vor1", this, 28, 56, 430, 215, colours::kCurtain);
     Panel_Vor1->SetBevelOuter(Bevel::None);
     Image_Vor_oben = image("Image_Vor_oben", Panel_Vor1, 0, 0, 430, 215);
     Image_Vor_oben->SetStretch(true);
@@ -178,47 +173,47 @@ void TForm1::CreateComponents() {
                                    {{&TForm1::Label1, "Label1", 28, 20, 13, &WindowTexts::noSoundCard},
                                     {&TForm1::Label2, "Label2", 16, 52, 13, &WindowTexts::cannotBeUsed}});
 
-    Panel2 = panel("Panel2", this, 16, 76, 455, 457, kBoardFrame);
+    Panel2 = panel("Panel2", this, 16, 76, 455, 457, colours::kBoardFrame);
     Panel2->SetTag(1);
-    Panel1 = panel("Panel1", Panel2, 8, 9, 438, 438, clBtnFace);
+    Panel1 = panel("Panel1", Panel2, 8, 9, 438, 438, colours::kBoard);
     Panel1->SetBevelOuter(Bevel::Lowered);
     Panel1->SetBevelInner(Bevel::Lowered);
     Panel1->SetBevelWidth(2);
 
-    Image_Scheibe = image("Image_Scheibe", Panel1, 18, 15, 410, 410);
-    Image_Scheibe->SetStretch(true);
-    Image_Scheibe->SetProportional(true);
-    Image_Scheibe->SetTransparent(true);
-    Image_Scheibe->SetEnabled(false);
     for (const HiddenPictureRow& row : kHiddenPictures) {
-        Image* i = image(row.name, Panel1, 15, 15, 410, 410);
+        if (row.picture == HiddenPicture::Cart) Image_Zahlenfeld = image("Image_Zahlenfeld", Panel1, 5, 5, 430, 430);
+        Image* i = image(row.name, Panel1, row.left, 15, 410, 410);
         i->SetTransparent(true);
-        i->SetVisible(row.visible);
+        i->SetVisible(row.shownAtStart);
+        if (row.picture == HiddenPicture::Disc) {
+            // The photograph keeps its shape, and a click on it goes past to the board.
+            i->SetStretch(true);
+            i->SetProportional(true);
+            i->SetEnabled(false);
+        }
         this->*row.member = i;
     }
-    Image_Zahlenfeld = image("Image_Zahlenfeld", Panel1, 5, 5, 430, 430);
-    Image_Wagen = image("Image_Wagen", Panel1, 15, 15, 410, 410);
-    Image_Wagen->SetTransparent(true);
 
-    for (int n = 0; n < 16; ++n) {
+    // Cell n stands on slot n: the board first shows 0 to 15 in reading order.
+    for (int n = 0; n < kCells; ++n) {
         std::string nn = TwoDigits(n);
-        Panel_Z[n] = panel(("Panel_Z" + nn).c_str(), Panel1, 4 + 108 * (n % 4), 4 + 108 * (n / 4), 106, 106,
-                           clBtnFace);
+        Panel_Z[n] = panel(("Panel_Z" + nn).c_str(), Panel1, HomePositions[n].left, HomePositions[n].top, kCellSize,
+                           kCellSize, colours::kBoard);
         Panel_Z[n]->SetBevelInner(Bevel::Raised);
         Panel_Z[n]->SetTag(n);
         Image_ZA[n] = image(("Image_ZA" + nn).c_str(), Panel_Z[n], 3, 3, 100, 100);
         Image_ZA[n]->SetTag(n);
-        Image_ZB[n] = image(("Image_ZB" + nn).c_str(), Panel_Z[n], 4, 4, n == 0 ? 97 : 100, 100);
+        Image_ZB[n] = image(("Image_ZB" + nn).c_str(), Panel_Z[n], 4, 4, n == 0 ? kCellZeroFaceWidth : 100, 100);
         Image_ZB[n]->SetTag(n);
         Image_ZB[n]->SetTwin(*Image_ZA[n]);
     }
 
-    Panel3 = panel("Panel3", this, 482, 80, 140, 210, clMoneyGreen);
+    Panel3 = panel("Panel3", this, 482, 80, 140, 210, colours::kWindow);
     Panel3->SetBevelInner(Bevel::Lowered);
     for (const LevelButtonRow& row : kLevelButtons) {
         SpeedButton* b = speedButton(row.name, Panel3, 6, row.top, 127, 60, 1);
         b->SetGlyph(BuiltInPicture(row.name));
-        b->SetTag(static_cast<int>(&row - kLevelButtons));
+        b->SetTag(static_cast<int>(row.level));
         b->SetDown(row.down);
         this->*row.member = b;
     }
@@ -234,13 +229,13 @@ void TForm1::CreateComponents() {
 
     ProgressBar1 = Create<ProgressBar>("ProgressBar1");
     place(ProgressBar1, this, 488, 320, 129, 14);
-    ProgressBar1->SetRange(0, 15);
+    ProgressBar1->SetRange(0, kQuestionsPerGame - 1);  // a step a question answered
 
     DelayTimer1 = Create<Timer>("DelayTimer1");
     Timer1 = Create<Timer>("Timer1");
     Timer_Next = Create<Timer>("Timer_Next");
     Timer_Blink = Create<Timer>("Timer_Blink");
-    Timer_Blink->SetInterval(380);
+    Timer_Blink->SetInterval(kBlinkTickMs);
     // The scan and the dwell ring look often, so that a step or a rest ends on time.
     Timer_Scan = Create<Timer>("Timer_Scan");
     Timer_Scan->SetInterval(kAccessTickMs);
@@ -267,7 +262,7 @@ void TForm1::BindEvents() {
     Panel_NoSoundWarning->OnClick = bind(&TForm1::Panel_NoSoundWarningClick);
     Panel2->OnMouseMove = bindMove(&TForm1::Panel1MouseMove);
     Panel1->OnMouseMove = bindMove(&TForm1::Panel1MouseMove);
-    for (int n = 0; n < 16; ++n) {
+    for (int n = 0; n < kCells; ++n) {
         Image_ZA[n]->OnClick = bind(&TForm1::Image_ZA00Click);
         Image_ZB[n]->OnClick = bind(&TForm1::Image_ZA00Click);
         Image_ZB[n]->OnMouseMove = bindMove(&TForm1::Image_ZB00MouseMove);

@@ -1,5 +1,4 @@
 // Kwendo: find the spoken number.
-#include <cstdlib>
 #include <future>
 #include <iostream>
 
@@ -9,12 +8,13 @@
 #include "media/audio_output.h"
 #include "media/pictures.h"
 #include "toolkit/application.h"
+#include "toolkit/platform.h"
 #include "toolkit/sdl_backend.h"
 
 int main(int argc, char* argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv);
     if (command.action != CommandLine::Action::Play) return AnswerCommandLine(command, std::cout, std::cerr);
-    kw::SetLanguage(kw::ChooseLanguage(command.language, [](const char* variable) { return std::getenv(variable); }));
+    kw::SetLanguage(kw::ChooseLanguage(command.language, kw::platform::DesktopLanguages()));
     SetAccess(command.access);
     // The pictures decode on a second thread while the window system starts up.
     auto pictures = std::async(std::launch::async, kw::DecodeBuiltInPictures);

@@ -1,16 +1,8 @@
 #pragma once
-// Whether the system has a pointing device (a mouse, touchpad or touch screen).
-#include <iosfwd>
-#include <optional>
+// Whether the system has a pointing device (a mouse, touchpad or touch screen), as the game
+// asks before its first showing.
 
-// Asks the display server, else the kernel; true when nothing can tell.
-bool SystemHasPointingDevice();
-
-// The kernel's list of input devices (/proc/bus/input/devices) read for a mouse, touchpad or
-// touch screen; nothing when it lists no device at all.
-std::optional<bool> KernelListsPointingDevice(std::istream& devices);
-
-// The query MousePresent uses; tests put their own in its place.
+// The query MousePresent uses: the platform's answer unless a test puts its own in its place.
 extern bool (*MousePresentQuery)();
 
 bool MousePresent();

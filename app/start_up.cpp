@@ -7,27 +7,40 @@
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/random.h"
+#include "game/reward_picture.h"
+
+namespace {
+
+// The closed curtains, from the board frame's corner.
+constexpr int kCurtainsIn = 12;
+constexpr int kUpperCurtainDown = 14;
+constexpr int kCurtainWidth = 430;
+constexpr int kCurtainHeight = 215;
+// Start-up draws the picture before the first game, the one that game will not hide, from
+// the apple to the cake.
+constexpr int kPicturesAtStartUp = static_cast<int>(HiddenPicture::Cake);
+
+}  // namespace
 
 void TForm1::FormCreate(kw::Component*) {
     GameState.FirstShowPending = true;
     GameState.GameRunning = false;
     GameState.Quitting = false;
     // The layout leaves the game timers running; nothing ticks before the first Start.
-    Timer1->SetEnabled(false);
-    Timer_Next->SetEnabled(false);
-    Timer_Blink->SetEnabled(false);
-    StatusBar1->SetPanelText(0, " 2.17");
+    StopGameTimers();
+    StatusBar1->SetPanelText(0, " " KWENDO_VERSION);
     StatusBar1->SetPanelText(2, Text(&WindowTexts::date));
     Image_Zahlenfeld->BringToFront();
-    // The closed curtains cover the board, the lower one on top.
-    Panel_Vor1->SetLeft(Panel2->Left() + 12);
-    Panel_Vor2->SetLeft(Panel2->Left() + 12);
-    Panel_Vor1->SetTop(Panel2->Top() + 14);
-    Panel_Vor2->SetTop(Panel2->Top() + 228);
-    Panel_Vor1->SetHeight(215);
-    Panel_Vor2->SetHeight(215);
-    Panel_Vor1->SetWidth(430);
-    Panel_Vor2->SetWidth(430);
+    // The closed curtains cover the board but for its top row of pixels, the lower one on
+    // top of the upper one's last row.
+    Panel_Vor1->SetLeft(Panel2->Left() + kCurtainsIn);
+    Panel_Vor2->SetLeft(Panel2->Left() + kCurtainsIn);
+    Panel_Vor1->SetTop(Panel2->Top() + kUpperCurtainDown);
+    Panel_Vor2->SetTop(Panel2->Top() + kUpperCurtainDown + kCurtainHeight - 1);
+    Panel_Vor1->SetHeight(kCurtainHeight);
+    Panel_Vor2->SetHeight(kCurtainHeight);
+    Panel_Vor1->SetWidth(kCurtainWidth);
+    Panel_Vor2->SetWidth(kCurtainWidth);
     Panel_Vor1->BringToFront();
     Panel_Vor2->BringToFront();
     Image_Vor_oben->SetVisible(true);
@@ -35,10 +48,10 @@ void TForm1::FormCreate(kw::Component*) {
     RegisterCells();
     GameState.SoundEnabled = true;
     Randomize();
-    GameState.PictureNumber = static_cast<std::uint16_t>(Random(11) + 1);
+    GameState.PictureNumber = static_cast<std::uint16_t>(Random(kPicturesAtStartUp) + 1);
     GameState.WrongSoundToggle = 0;
     GameState.PointerLeftBoard = false;
-    for (int s = 0; s < 16; ++s) GameState.CellArrangement[s] = s;
+    for (int s = 0; s < kCells; ++s) GameState.CellArrangement[s] = s;  // as the layout places them
     StartAccess();
 }
 

@@ -17,4 +17,6 @@ void WaitMs(unsigned ms) {
     Form1->DelayTimer1->SetEnabled(false);
 }
 
+void PumpEvents() { kw::Application.ProcessMessages(); }
+
 void TForm1::DelayTimer1Timer(kw::Component*) { GameState.DelayPending = false; }

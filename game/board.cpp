@@ -13,7 +13,7 @@ int CellNumberOf(std::string_view name) {
     char tens = name[name.size() - 2], ones = name[name.size() - 1];
     if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return -1;
     int n = (tens - '0') * 10 + (ones - '0');
-    return n < 16 ? n : -1;
+    return n < kCells ? n : -1;
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 // The game clock, the answer time and the blink hint.
-#include <algorithm>
 #include <cstdio>
 
 #include "app/form1.h"
@@ -7,29 +6,35 @@
 #include "game/board.h"
 #include "game/evaluate.h"
 #include "game/game_state.h"
+#include "game/level.h"
 #include "game/questions.h"
 
 namespace {
 
 // The clock stands at two minutes; the game goes on.
 constexpr std::uint16_t kClockStopsAtMinutes = 2;
+constexpr std::uint16_t kSecondsPerMinute = 60;
 // A question left alone this many ticks of the answer time passes without points.
 constexpr std::uint16_t kAnswerTimeTicks = 16;
 constexpr unsigned kAnswerTickMs = 1000;
 
 // The blink hint by level: how many ticks it stays quiet, and after which tick it stops
-// by itself (0: it goes on until the answer).
+// by itself (0: it goes on until the answer). The hard level gives no hint.
 struct BlinkRow {
     bool counts;
     std::uint16_t quietTicks;
     std::uint16_t stopsAfter;
 };
-constexpr BlinkRow kBlink[] = {{true, 17, 0}, {true, 15, 23}, {false, 0, 0}};
+constexpr BlinkRow kBlink[] = {
+    /* Level::Easy */ {true, 17, 0},
+    /* Level::Medium */ {true, 15, 23},
+    /* Level::Hard */ {false, 0, 0},
+};
 
 }  // namespace
 
 void TForm1::Timer1Timer(kw::Component*) {
-    if (++GameState.ClockSeconds == 60) {
+    if (++GameState.ClockSeconds == kSecondsPerMinute) {
         ++GameState.ClockMinutes;
         GameState.ClockSeconds = 0;
     }
@@ -39,9 +44,9 @@ void TForm1::Timer1Timer(kw::Component*) {
     if (GameState.ClockMinutes == kClockStopsAtMinutes) Timer1->SetEnabled(false);
 }
 
-void StartAnswerTime() {
-    Form1->Timer_Next->SetInterval(kAnswerTickMs + AnswerGraceMs(CurrentAccess()));
-    Form1->Timer_Next->SetEnabled(true);
+void TForm1::StartAnswerTime() {
+    Timer_Next->SetInterval(kAnswerTickMs + AnswerGraceMs(CurrentAccess()));
+    Timer_Next->SetEnabled(true);
 }
 
 void TForm1::Timer_NextTimer(kw::Component*) {
@@ -55,10 +60,16 @@ void TForm1::Timer_NextTimer(kw::Component*) {
 }
 
 void TForm1::Timer_BlinkTimer(kw::Component*) {
-    const BlinkRow& blink = kBlink[std::min<std::uint16_t>(GameState.Level, 2)];
+    const BlinkRow& blink = kBlink[static_cast<int>(LevelOf(GameState.Level))];
     if (!blink.counts) return;
     if (++GameState.BlinkTicks <= blink.quietTicks || !QuestionOpen()) return;
     // Odd ticks show the yellow face, even ones the orange.
     CellFace(GameState.QuestionOrder[GameState.QuestionIndex])->SetVisible(GameState.BlinkTicks % 2 == 0);
     if (blink.stopsAfter != 0 && GameState.BlinkTicks > blink.stopsAfter) Timer_Blink->SetEnabled(false);
+}
+
+void TForm1::StopGameTimers() {
+    Timer1->SetEnabled(false);
+    Timer_Next->SetEnabled(false);
+    Timer_Blink->SetEnabled(false);
 }

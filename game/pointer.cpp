@@ -1,5 +1,6 @@
 // The pointer over the board: the cell beneath it lights up, the frame flashes when it
 // leaves the cells, and the cursor tells board from window.
+#include "app/colours.h"
 #include "app/form1.h"
 #include "app/wait.h"
 #include "game/board.h"
@@ -8,12 +9,13 @@
 
 namespace {
 
-constexpr kw::TColor kFrameColour = 6723839;
 constexpr int kFramePanelTag = 1;  // Panel2; Panel1 has 0
+// The frame flashes this long as the pointer leaves the cells.
+constexpr unsigned kFrameFlashMs = 100;
 
 // Every cell shows its orange face but `lit`, which shows its yellow one (-1: none).
 void LightOnly(int lit) {
-    for (int i = 0; i < 16; ++i) CellFace(i)->SetVisible(i != lit);
+    for (int i = 0; i < kCells; ++i) CellFace(i)->SetVisible(i != lit);
 }
 
 }  // namespace
@@ -32,9 +34,9 @@ void TForm1::Panel1MouseMove(kw::Component* Sender, int, int) {
     LightOnly(-1);
     if (Sender->Tag() != kFramePanelTag) return;
     if (GameState.GameRunning && !GameState.PointerLeftBoard) {
-        Panel2->SetColor(kw::clYellow);
-        WaitMs(100);
-        Panel2->SetColor(kFrameColour);
+        Panel2->SetColor(colours::kFrameFlash);
+        WaitMs(kFrameFlashMs);
+        Panel2->SetColor(colours::kBoardFrame);
         GameState.PointerLeftBoard = true;
     } else if (GameState.GameRunning) {
         kw::Screen.SetCursor(kw::Cursor::HandPoint);

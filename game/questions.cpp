@@ -1,17 +1,8 @@
 #include "game/questions.h"
 
-#include <string>
+bool QuestionOpen(const TGameState& state) { return state.QuestionIndex < kQuestionsPerGame; }
 
-#include "app/unit_sound.h"
-#include "game/game_state.h"
-#include "game/random.h"
-
-bool QuestionOpen() { return GameState.QuestionIndex < kQuestionsPerGame; }
-
-void AskCurrentQuestion() {
-    if (!QuestionOpen()) return;
-    PlayResourceSound("SOUND" + std::to_string(GameState.QuestionOrder[GameState.QuestionIndex]));
-}
+bool QuestionOpen() { return QuestionOpen(GameState); }
 
 int CoincidenceCount(const QuestionOrderTable& order, const Arrangement& arrangement) {
     int count = 0;
@@ -27,14 +18,17 @@ int CoincidenceCount(const QuestionOrderTable& order, const Arrangement& arrange
 namespace {
 
 constexpr std::uint16_t kEmpty = 100;  // no cell has this number
+// Each question's cell is drawn from one number more than there are cells, and the extra
+// number is thrown back like a cell already asked: the draws a seed has always given.
+constexpr int kDrawBound = kCells + 1;
 
-QuestionOrderTable RandomOrder() {
+QuestionOrderTable RandomOrder(const Draw& draw) {
     QuestionOrderTable order;
     order.fill(kEmpty);
-    for (int k = 0; k < 16; ++k) {
+    for (int k = 0; k < kQuestionsPerGame; ++k) {
         for (;;) {
-            const int c = Random(17);
-            bool taken = c == 16;
+            const int c = draw(kDrawBound);
+            bool taken = c >= kCells;
             for (int i = 0; i <= k && !taken; ++i) taken = order[i] == c;
             if (taken) continue;
             order[k] = static_cast<std::uint16_t>(c);
@@ -46,13 +40,20 @@ QuestionOrderTable RandomOrder() {
 
 }  // namespace
 
-void DrawQuestionOrder() {
-    if (GameState.Level == 0) {
-        for (int k = 0; k < 16; ++k) GameState.QuestionOrder[k] = static_cast<std::uint16_t>(k);
-        return;
+QuestionOrderTable QuestionOrderFor(Level level, const Arrangement& arrangement, const Draw& draw) {
+    QuestionOrderTable order;
+    if (level == Level::Easy) {
+        for (int k = 0; k < kQuestionsPerGame; ++k) order[k] = static_cast<std::uint16_t>(k);
+        return order;
     }
-    Randomize();
     do {
-        GameState.QuestionOrder = RandomOrder();
-    } while (CoincidenceCount(GameState.QuestionOrder, GameState.CellArrangement) > 2);
+        order = RandomOrder(draw);
+    } while (CoincidenceCount(order, arrangement) > kMostCoincidences);
+    return order;
+}
+
+void DrawQuestionOrder() {
+    const Level level = LevelOf(GameState.Level);
+    if (level != Level::Easy) Randomize();
+    GameState.QuestionOrder = QuestionOrderFor(level, GameState.CellArrangement, Random);
 }

@@ -1,26 +1,33 @@
 #pragma once
-// The sixteen questions of a game: their order, and asking them.
+// The sixteen questions of a game and their order.
 #include <array>
 #include <cstdint>
 
-constexpr int kQuestionsPerGame = 16;
+#include "game/board.h"
+#include "game/game_state.h"
+#include "game/level.h"
+#include "game/random.h"
 
-using QuestionOrderTable = std::array<std::uint16_t, 16>;
-using Arrangement = std::array<std::int32_t, 16>;
+constexpr int kQuestionsPerGame = kCells;  // every number once
+
+using QuestionOrderTable = std::array<std::uint16_t, kQuestionsPerGame>;
 
 // A question of the running game has been asked and waits for its answer. Between Start
 // and the first prompt, and after the last answer, QuestionIndex stands at 16 and no
 // question is open.
-bool QuestionOpen();
-// Plays the prompt of the current question: "SOUND0" to "SOUND15".
-void AskCurrentQuestion();
-// Switches the answer time on. Without a mouse its first tick comes later by the time the
-// way in needs (AnswerGraceMs), and so does every step of the points and the time-out.
-void StartAnswerTime();
+bool QuestionOpen(const TGameState& state);
+bool QuestionOpen();  // of GameState
 
 // How closely an order follows the board: one for each question m whose cell stands on
 // the slot before slot m, below it or above it (37 comparisons; slot 15 is never looked at).
 int CoincidenceCount(const QuestionOrderTable& order, const Arrangement& arrangement);
-// The order of a new game into QuestionOrder: 0 to 15 on the easy level, else a random
-// order that follows CellArrangement by at most two coincidences.
+// The most coincidences a drawn order may have: more, and a child who just works along
+// the board would find the numbers without listening.
+constexpr int kMostCoincidences = 2;
+
+// The order of a new game: 0 to 15 on the easy level, else a random order that follows
+// `arrangement` by at most kMostCoincidences.
+QuestionOrderTable QuestionOrderFor(Level level, const Arrangement& arrangement, const Draw& draw);
+// QuestionOrderFor the level and the arrangement of GameState, into its QuestionOrder; a
+// random order reseeds the generator first.
 void DrawQuestionOrder();

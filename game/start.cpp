@@ -1,24 +1,28 @@
 // Start: a new arrangement of the cells, the hidden picture, the first question.
 #include "game/start.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "app/form1.h"
 #include "app/texts.h"
 #include "app/unit_sound.h"
 #include "app/wait.h"
-#include "game/board.h"
+#include "game/arrangement.h"
 #include "game/game_state.h"
+#include "game/level.h"
 #include "game/levels.h"
+#include "game/questions.h"
 #include "game/random.h"
-#include "toolkit/application.h"
+#include "game/sounds.h"
 
 namespace {
 
-void PumpEvents() { kw::Application.ProcessMessages(); }
-
-constexpr int kCentreSlots[] = {5, 6, 9, 10};
+// Start shows pressed a moment after its click before anything moves.
+constexpr unsigned kStartPressedMs = 700;
+// The jingle goes on a while over the settled board before the first question.
+constexpr unsigned kJingleAfterShuffleMs = 1400;
+// A cell slides two pixels a step; every slot lies an even number of pixels from another.
+constexpr int kSlideStep = 2;
 
 struct Axis {
     int (kw::Control::*get)() const;
@@ -27,13 +31,13 @@ struct Axis {
 constexpr Axis kAcross{&kw::Control::Left, &kw::Control::SetLeft};
 constexpr Axis kDown{&kw::Control::Top, &kw::Control::SetTop};
 
-// One step of a slide: two pixels along the main axis; the other axis goes along
+// One step of a slide: kSlideStep pixels along the main axis; the other axis goes along
 // diagonally until it is within two pixels of its target, then snaps onto it.
 void SlideStep(kw::Control* p, Axis main, int mainStep, Axis other, int otherStep, int otherTarget) {
     (p->*main.set)((p->*main.get)() + mainStep);
     PumpEvents();
     const int at = (p->*other.get)();
-    if (std::abs(at - otherTarget) > 2) {
+    if (std::abs(at - otherTarget) > kSlideStep) {
         (p->*other.set)(at + otherStep);
         PumpEvents();
     } else {
@@ -46,9 +50,7 @@ void SlideStep(kw::Control* p, Axis main, int mainStep, Axis other, int otherSte
 
 void TForm1::SpeedButton_StartClick(kw::Component*) {
     if (GameState.GameRunning) return;
-    Timer1->SetEnabled(false);
-    Timer_Next->SetEnabled(false);
-    Timer_Blink->SetEnabled(false);
+    StopGameTimers();
     GameState.GameRunning = true;
     // No question is open until the first prompt: clicks meanwhile are not judged.
     GameState.QuestionIndex = kQuestionsPerGame;
@@ -56,16 +58,16 @@ void TForm1::SpeedButton_StartClick(kw::Component*) {
     GameState.Score = 0;
     Label_Punkte->SetCaption(PointsCaption(0));
     Label_Punkte->Update();
-    PlayResourceSound("SOUND16");
-    WaitMs(700);
+    PlayResourceSound(sounds::kClick);
+    WaitMs(kStartPressedMs);
     SpeedButton_Start->SetDown(true);
-    if (GameState.Level != 0) SweepProgressBar();
+    if (LevelOf(GameState.Level) != Level::Easy) SweepProgressBar();
     ProgressBar1->Update();
     SpeedButton1->SetDown(true);  // releases Start, which shows up again
-    PlayResourceSound("SOUND23");
+    PlayResourceSound(sounds::kJingle);
     HideAllPictures();
     GameState.CellArrangement = ShuffleCells(true);
-    WaitMs(1400);
+    WaitMs(kJingleAfterShuffleMs);
     // From here on nothing pumps: the first clock tick comes a whole second after this.
     Timer1->SetEnabled(true);
     ChooseRewardPicture();
@@ -85,26 +87,8 @@ void TForm1::SpeedButton_StartClick(kw::Component*) {
 
 Arrangement ShuffleCells(bool animated) {
     Randomize();
-    Arrangement arrangement;
-    arrangement.fill(-1);
-    for (int s = 0; s < 16; ++s) {
-        int c;
-        do {
-            c = Random(16);
-        } while (std::find(arrangement.begin(), arrangement.begin() + s + 1, c) != arrangement.begin() + s + 1);
-        arrangement[s] = c;
-    }
-    if (GameState.Level == 0) {
-        // On the easy level 14 or 15 stands in the middle, where a child finds it first.
-        const int centre = kCentreSlots[Random(4)];
-        const int cell = 14 + Random(2);
-        for (int j = 0; j < 16; ++j) {
-            if (arrangement[j] != cell) continue;
-            std::swap(arrangement[j], arrangement[centre]);
-            break;
-        }
-    }
-    for (int s = 0; s < 16; ++s) {
+    const Arrangement arrangement = ArrangementFor(LevelOf(GameState.Level), Random);
+    for (int s = 0; s < kCells; ++s) {
         const int panel = GameState.CellPanels[arrangement[s]];
         const SlotPosition home = HomePositions[s];
         if (animated) {
@@ -126,12 +110,17 @@ void SlideCellTo(int panel, int left, int top) {
     kw::Control* p = static_cast<kw::Control*>(Form1->Components(panel));
     p->SetVisible(true);
     const int x0 = p->Left(), y0 = p->Top();
-    const int stepX = left > x0 ? 2 : -2, countX = std::abs(x0 - left) / 2;
-    const int stepY = top > y0 ? 2 : -2, countY = std::abs(y0 - top) / 2;
+    const int stepX = left > x0 ? kSlideStep : -kSlideStep, countX = std::abs(x0 - left) / kSlideStep;
+    const int stepY = top > y0 ? kSlideStep : -kSlideStep, countY = std::abs(y0 - top) / kSlideStep;
     p->BringToFront();  // it passes over the other cells
     if (countX > countY)
         for (int i = 0; i < countX; ++i) SlideStep(p, kAcross, stepX, kDown, stepY, top);
     else
         for (int i = 0; i < countY; ++i) SlideStep(p, kDown, stepY, kAcross, stepX, left);
     p->BringToFront();
+}
+
+void AskCurrentQuestion() {
+    if (!QuestionOpen()) return;
+    PlayResourceSound(sounds::Prompt(GameState.QuestionOrder[GameState.QuestionIndex]));
 }

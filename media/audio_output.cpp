@@ -3,11 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
-#include <string>
 
-#include "media/sound_system.h"
+#include "toolkit/platform.h"
 
 namespace kw {
 
@@ -22,15 +20,6 @@ void RenderFrom(void* self, Uint8* stream, int length) {
     const std::span<std::int16_t> out(reinterpret_cast<std::int16_t*>(stream),
                                       static_cast<std::size_t>(length) / sizeof(std::int16_t));
     static_cast<AudioOutput*>(self)->Render(out);
-}
-
-// SDL tries its PulseAudio driver first, unless told which driver to take.
-bool SdlMayTryPulseAudio() {
-    const char* chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
-    if (!chosen || !*chosen) return true;
-    std::string drivers(chosen);
-    for (char& c : drivers) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return drivers.find("pulse") != std::string::npos;
 }
 
 // Said once: the game goes on, silently, and looks for a device again now and then.
@@ -96,9 +85,7 @@ bool AudioOutput::StartAudio() {
     // SDL's audio runs only while it has a device for us: its PulseAudio driver, left
     // running on a server that has lost its last sink, ends the program at the server's
     // next word about a sink or source.
-    if (SdlMayTryPulseAudio() && SoundServerWithoutSink()) return false;
-    QuietSoundLibrary();
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    return platform::SoundSystemReady() && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
 void AudioOutput::StopAudio() {

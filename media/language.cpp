@@ -11,9 +11,6 @@ constexpr Language kLanguages[] = {Language::German, Language::English, Language
                                    Language::Italian};
 constexpr std::string_view kCodes[] = {"de", "en", "fr", "es", "it"};
 
-// Where a parent's locale settings are looked for, the strongest first.
-constexpr const char* kLocaleVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-
 Language current = Language::German;
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -48,13 +45,10 @@ std::optional<Language> LanguageOfLocale(std::string_view setting) {
     return std::nullopt;
 }
 
-Language ChooseLanguage(std::optional<Language> asked, const Environment& environment) {
+Language ChooseLanguage(std::optional<Language> asked, std::span<const std::string> desktop) {
     if (asked) return *asked;
-    for (const char* variable : kLocaleVariables) {
-        const char* setting = environment(variable);
-        if (!setting) continue;
+    for (const std::string& setting : desktop)
         if (auto language = LanguageOfLocale(setting)) return *language;
-    }
     return Language::German;
 }
 

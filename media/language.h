@@ -2,9 +2,9 @@
 // The languages the game speaks and writes. German is the game's own: every recording,
 // text and worded picture exists in German, and a language that lacks one uses the German.
 // The language is chosen once, at start-up, before the first picture or sound is found.
-#include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kw {
@@ -20,10 +20,9 @@ std::optional<Language> LanguageOfCode(std::string_view code);
 // as LANGUAGE's "pt_BR:it:en" names its first language of ours. nullopt for "C" and the like.
 std::optional<Language> LanguageOfLocale(std::string_view setting);
 
-// The language a parent asked for, else the first of LANGUAGE, LC_ALL, LC_MESSAGES and
-// LANG that names one of ours (looked up through `environment`), else German.
-using Environment = std::function<const char*(const char* variable)>;
-Language ChooseLanguage(std::optional<Language> asked, const Environment& environment);
+// The language a parent asked for, else the first of the desktop's settings (the strongest
+// first, as the platform gives them) that names one of ours, else German.
+Language ChooseLanguage(std::optional<Language> asked, std::span<const std::string> desktop);
 
 // The language of the game, German until start-up sets another.
 Language CurrentLanguage();

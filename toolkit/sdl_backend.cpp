@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "toolkit/sdl_desktop.h"
-#include "toolkit/sdl_display.h"
+#include "toolkit/platform.h"
 #include "toolkit/smooth_scale.h"
 
 namespace kw {
@@ -47,7 +46,7 @@ SdlBackend::SdlBackend(Clock& clock, const char* appName) : clock_(clock) {
     // Fingers on a touch screen are turned into the pointer here (TouchPointer), from
     // wherever they touch, not only where SDL would find a window with the focus.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    hasDisplay_ = StartDisplay(appName);
+    hasDisplay_ = platform::StartDisplay(appName);
 }
 
 SdlBackend::~SdlBackend() {
@@ -64,7 +63,7 @@ void SdlBackend::SetFit(int scale, bool fullScreen) {
 
 // The desktop's scale, as long as the window still fits the screen's usable area at it.
 int SdlBackend::DesktopScaleThatFits(int width, int height) const {
-    const int scale = DesktopScale(AskDesktopScale(window_, pixelsPerPoint_));
+    const int scale = DesktopScale(platform::AskDesktopScale(window_, pixelsPerPoint_));
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0) return scale;
     return FitFrame(width, height, usable.w * pixelsPerPoint_, usable.h * pixelsPerPoint_, scale).scale;
@@ -82,21 +81,24 @@ void SdlBackend::OpenWindow(const std::string& caption, int width, int height, c
     window_ = SDL_CreateWindow(caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) return;
     // A desktop that counts windows in points gives this one more pixels than its size.
-    int pointWidth = width, pixelWidth = width, pixelHeight = height;
+    int pointWidth = width, pixelWidth = width;
     SDL_GetWindowSize(window_, &pointWidth, nullptr);
-    SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
+    SDL_GetWindowSizeInPixels(window_, &pixelWidth, nullptr);
     pixelsPerPoint_ = std::max(1, pixelWidth / std::max(1, pointWidth));
     if (fullScreen_) {
         cap_ = chosenScale_;
-        CoverScreenWithoutWindowManager(window_);
+        platform::CoverScreenWithoutWindowManager(window_);
     } else {
         cap_ = chosenScale_ ? chosenScale_ : DesktopScaleThatFits(width, height);
         const int points = pixelsPerPoint_;
         SDL_SetWindowSize(window_, (width * cap_ + points - 1) / points, (height * cap_ + points - 1) / points);
         SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
-        SDL_GetWindowSizeInPixels(window_, &pixelWidth, &pixelHeight);
     }
-    view_ = Fit(width, height, pixelWidth, pixelHeight);
+    // The frame goes onto the window's surface, which SDL makes as many pixels as the window
+    // has points and itself enlarges to the window's pixels where a point has more.
+    int surfaceWidth = width, surfaceHeight = height;
+    SDL_GetWindowSize(window_, &surfaceWidth, &surfaceHeight);
+    view_ = Fit(width, height, surfaceWidth, surfaceHeight);
     if (icon && !icon->Empty()) {
         SDL_Surface* s = Wrap(icon->pixels.data(), icon->width, icon->height);
         if (s) {
@@ -138,7 +140,7 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
                                            : e.type == SDL_FINGERUP ? FingerEvent::Kind::Up
                                                                     : FingerEvent::Kind::Motion;
             int width = 0, height = 0;
-            SDL_GetWindowSizeInPixels(window_, &width, &height);
+            SDL_GetWindowSize(window_, &width, &height);  // the surface's size, as in ToFrame
             touch_.Translate({kind, e.tfinger.fingerId, e.tfinger.x, e.tfinger.y}, width, height, view_, out);
             break;
         }

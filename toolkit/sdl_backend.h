@@ -49,7 +49,9 @@ private:
     void Translate(const SDL_Event& e, std::vector<InputEvent>& out);
     int DesktopScaleThatFits(int width, int height) const;
     Viewport Fit(int frameWidth, int frameHeight, int windowWidth, int windowHeight) const;
-    Point ToFrame(int x, int y) const { return view_.ToFrame({x * pixelsPerPoint_, y * pixelsPerPoint_}); }
+    // SDL gives pointer positions in the window's points, and the window's surface, on which
+    // the view places the frame, has a pixel for each point.
+    Point ToFrame(int x, int y) const { return view_.ToFrame({x, y}); }
 
     Clock& clock_;
     SDL_Window* window_ = nullptr;

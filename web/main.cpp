@@ -13,6 +13,7 @@
 #include "media/pictures.h"
 #include "media/resources.h"
 #include "toolkit/application.h"
+#include "toolkit/platform.h"
 #include "toolkit/sdl_backend.h"
 #include "web/closed_curtains.h"
 #include "web/web_backend.h"
@@ -38,7 +39,8 @@ EM_JS(void, PlayInGerman, (), { Module.playInGerman(); });
 // The language the page chose (--language), its recordings and worded pictures from its pack;
 // German when the pack is missing or not one.
 void TakeChosenLanguage(int argc, char* argv[]) {
-    const kw::Language language = ParseCommandLine(argc, argv).language.value_or(kw::Language::German);
+    const kw::Language language =
+        kw::ChooseLanguage(ParseCommandLine(argc, argv).language, kw::platform::DesktopLanguages());
     if (language == kw::Language::German) return;
     std::vector<std::uint8_t> pack(static_cast<std::size_t>(LanguagePackSize()));
     if (!pack.empty()) TakeLanguagePack(pack.data());

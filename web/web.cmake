@@ -1,5 +1,5 @@
-# The browser build (emcmake): the same libraries, with web/ in place of the desktop's display,
-# pointer query and entry. The page, manifest, service worker and icons go beside kwendo.js.
+# The browser build (emcmake): the same libraries on platform/web, with the browser's own entry,
+# clock and backend from web/. The page, manifest, service worker and icons go beside kwendo.js.
 set(KWENDO_WEB_OUT ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page and the program go")
 # The nested pump keeps many frames on the stack while it waits for the browser.
 set(KWENDO_ASYNC -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -fexceptions)

@@ -10,6 +10,7 @@
 #include "game/game_state.h"
 #include "toolkit/application.h"
 #include "toolkit/headless_backend.h"
+#include "toolkit/platform.h"
 
 inline bool MouseInstalled() { return true; }
 inline bool NoMouse() { return false; }
@@ -20,7 +21,7 @@ protected:
     void TearDown() override {
         kw::Application.DestroyMainForm();
         Form1 = nullptr;
-        MousePresentQuery = SystemHasPointingDevice;
+        MousePresentQuery = kw::platform::PointingDevicePresent;
     }
     // A fresh program start: GameState zero, the window created, FormCreate run.
     void Build(bool (*mouseQuery)()) {

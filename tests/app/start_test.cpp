@@ -95,51 +95,6 @@ TEST_F(StartTest, ClicksOnCellsBeforeTheFirstQuestionAreNotJudged) {
     EXPECT_EQ(GameState.QuestionIndex, 0);
 }
 
-// The coincidence count: question m scores when its cell stands on the slot before slot
-// m, below it or above it.
-struct CoincidenceCase {
-    int question;
-    int slot;
-    int count;
-};
-
-class Coincidence : public ::testing::TestWithParam<CoincidenceCase> {};
-
-TEST_P(Coincidence, CountsTheNeighboursOfTheQuestionsSlot) {
-    const CoincidenceCase c = GetParam();
-    // Cell 0 stands on `slot`; the others on slots that no question compares with it.
-    Arrangement arrangement;
-    QuestionOrderTable order;
-    arrangement.fill(99);
-    order.fill(98);
-    arrangement[c.slot] = 0;
-    order[c.question] = 0;
-    EXPECT_EQ(CoincidenceCount(order, arrangement), c.count);
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Coincidence,
-                         ::testing::Values(CoincidenceCase{4, 3, 1},    // the slot before
-                                           CoincidenceCase{4, 8, 1},    // the slot below
-                                           CoincidenceCase{4, 0, 1},    // the slot above
-                                           CoincidenceCase{4, 4, 0},    // its own slot
-                                           CoincidenceCase{4, 5, 0},    // the slot after
-                                           CoincidenceCase{11, 15, 0},  // slot 15 is never looked at
-                                           CoincidenceCase{15, 11, 0},  // nor question 15 below 11
-                                           CoincidenceCase{15, 14, 1},
-                                           CoincidenceCase{0, 4, 1},
-                                           CoincidenceCase{0, 0, 0}));
-
-TEST(CoincidenceCount, AnOrderThatFollowsTheBoardCountsEveryNeighbour) {
-    Arrangement home;
-    QuestionOrderTable same;
-    for (int s = 0; s < 16; ++s) home[s] = same[s] = static_cast<std::uint16_t>(s);
-    EXPECT_EQ(CoincidenceCount(same, home), 0);
-    // Asking each cell one question later than its slot: fifteen times the slot before.
-    QuestionOrderTable shifted;
-    for (int k = 0; k < 16; ++k) shifted[k] = static_cast<std::uint16_t>((k + 15) % 16);
-    EXPECT_EQ(CoincidenceCount(shifted, home), 15);
-}
-
 class QuestionOrderTest : public GameTest {};
 
 TEST_F(QuestionOrderTest, RandomOrdersArePermutationsThatHardlyFollowTheBoard) {

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """The board wherever a window shows it: measured on screenshots, then played.
 
-Usage: board_on_screen.py WINDOW PICTURES X Y WIDTH HEIGHT
+Usage: board_on_screen.py WINDOW PICTURES X Y WIDTH HEIGHT [--among-others] [--patience=N]
 
 The X window WINDOW ("root": the whole screen) should show the game's 632 x 566 frame at
-X, Y, WIDTH x HEIGHT of its pixels, crisp or smoothly scaled. Checks that the frame stands
-there (the outline of what is drawn on the window colour, to a pixel), that the opened
+X, Y, WIDTH x HEIGHT of its pixels, crisp or smoothly scaled; --among-others where other
+windows and a desktop lie around it; --patience=N waits N times as long for each step, where
+every frame takes long to show (a renderer without a graphics card). Checks that the frame
+stands there (the outline of what is drawn on the window colour, to a pixel), that the opened
 board shows every cell at home, then presses Start and, once the shuffled cells stand
 still, clicks the middle of cell 0, which the easy level asks for first: it must leave the
 board.
@@ -21,6 +23,9 @@ from PIL import Image
 
 WINDOW, PICTURES = sys.argv[1:3]
 X, Y, WIDTH, HEIGHT = (int(a) for a in sys.argv[3:7])
+OPTIONS = sys.argv[7:]
+AMONG_OTHERS = "--among-others" in OPTIONS
+PATIENCE = next((float(o.split("=", 1)[1]) for o in OPTIONS if o.startswith("--patience=")), 1.0)
 FRAME = (632, 566)
 WINDOW_COLOUR = (192, 220, 192)
 WORK = tempfile.TemporaryDirectory()
@@ -58,9 +63,12 @@ def click(at):
 
 
 def drawn_outline(frame):
-    """Left, top, right and bottom of everything that is not the window colour."""
-    ys, xs = np.nonzero(np.any(frame != WINDOW_COLOUR, axis=-1))
-    return xs.min(), ys.min(), xs.max() + 1, ys.max() + 1
+    """Left, top, right and bottom of everything that is not the window colour; among other
+    windows, of what is within the frame's place."""
+    left, top = (X, Y) if AMONG_OTHERS else (0, 0)
+    within = frame[Y:Y + HEIGHT, X:X + WIDTH] if AMONG_OTHERS else frame
+    ys, xs = np.nonzero(np.any(within != WINDOW_COLOUR, axis=-1))
+    return left + xs.min(), top + ys.min(), left + xs.max() + 1, top + ys.max() + 1
 
 
 def picture(name):
@@ -87,6 +95,7 @@ def cells(frame):
 
 
 def wait_for(what, test, seconds):
+    seconds *= PATIENCE
     deadline = time.monotonic() + seconds
     while True:
         frame = shot()

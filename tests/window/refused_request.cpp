@@ -8,10 +8,10 @@
 
 #include <cstdio>
 
-#include "toolkit/sdl_display.h"
+#include "toolkit/platform.h"
 
 int main() {
-    if (!kw::StartDisplay("refused_request")) return 2;
+    if (!kw::platform::StartDisplay("refused_request")) return 2;
     SDL_Window* window = SDL_CreateWindow("refused", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);

@@ -2,7 +2,9 @@
 // the browser's own answer about pointers.
 #include <emscripten.h>
 
-#include "app/mouse_present.h"
+#include "toolkit/platform.h"
+
+namespace kw::platform {
 
 namespace {
 
@@ -12,8 +14,6 @@ EM_JS(int, PageKnowsPointer, (), {
 
 }  // namespace
 
-bool SystemHasPointingDevice() { return PageKnowsPointer() != 0; }
+bool PointingDevicePresent() { return PageKnowsPointer() != 0; }
 
-bool (*MousePresentQuery)() = SystemHasPointingDevice;
-
-bool MousePresent() { return MousePresentQuery(); }
+}  // namespace kw::platform

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "app/mouse_present.h"
+#include "platform/linux/kernel_devices.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ class KernelDeviceList : public ::testing::TestWithParam<ListCase> {};
 
 TEST_P(KernelDeviceList, TellsWhetherAChildCanPoint) {
     std::istringstream devices(GetParam().devices);
-    EXPECT_EQ(KernelListsPointingDevice(devices), GetParam().pointing);
+    EXPECT_EQ(kw::platform::KernelListsPointingDevice(devices), GetParam().pointing);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,6 @@
-#include "toolkit/sdl_display.h"
-
+// The Linux desktop's display: X, or Wayland where a compositor offers a seat.
 #include <SDL.h>
 #include <X11/Xlib.h>
-#include <unistd.h>
 #include <wayland-client.h>
 
 #include <cstdio>
@@ -10,25 +8,17 @@
 #include <cstring>
 #include <string>
 
-namespace kw {
+#include "platform/linux/decoration.h"
+#include "platform/linux/wayland_seats.h"
+#include "toolkit/platform.h"
+
+namespace kw::platform {
 
 namespace {
 
-std::string lostLine;  // ready before it is needed: the connection may break at any time
-
-std::string Line(const std::string& appName, const std::string& what) {
-    return appName + ": " + what + ". " + appName + " needs a graphical desktop.\n";
-}
-
 // Xlib calls this when the connection to the X server breaks, and would end the program
-// itself after it; the Wayland watch below calls it when the compositor has gone. Ending
-// here, at once, leaves the window and the audio thread to the system: without a display
-// there is nothing left to do.
-int DisplayGone(Display*) {
-    const ssize_t written = write(STDERR_FILENO, lostLine.data(), lostLine.size());
-    (void)written;
-    _exit(1);
-}
+// itself after it.
+int DisplayGone(Display*) { ReportLostDisplay(); }
 
 // SDL reports a broken Wayland connection as a request to quit. Whether the compositor has
 // gone or the window was closed tells a new connection to it.
@@ -38,28 +28,15 @@ int WaylandQuit(void*, SDL_Event* e) {
         wl_display_disconnect(d);
         return 1;
     }
-    DisplayGone(nullptr);
-    return 1;
+    ReportLostDisplay();
 }
-
-void NoteGlobal(void* seats, wl_registry*, uint32_t, const char* interface, uint32_t) {
-    if (std::strcmp(interface, wl_seat_interface.name) == 0) ++*static_cast<int*>(seats);
-}
-void ForgetGlobal(void*, wl_registry*, uint32_t) {}
 
 // SDL 2.26 sets up the pointer of the compositor's first seat without looking whether it
 // offers one, and so ends the program on a compositor without a seat (a headless one).
+// A compositor that cannot be reached SDL tells of itself.
 bool WaylandWithoutSeat() {
-    wl_display* display = wl_display_connect(nullptr);
-    if (!display) return false;  // unreachable: SDL says so itself
-    static const wl_registry_listener kListener{NoteGlobal, ForgetGlobal};
-    int seats = 0;
-    wl_registry* registry = wl_display_get_registry(display);
-    wl_registry_add_listener(registry, &kListener, &seats);
-    const bool answered = wl_display_roundtrip(display) >= 0;
-    wl_registry_destroy(registry);
-    wl_display_disconnect(display);
-    return answered && seats == 0;
+    const std::optional<WaylandSeats> seats = AskWaylandSeats();
+    return seats && seats->count == 0;
 }
 
 // A request about a window that has just gone (closing the window races with the desktop's
@@ -83,7 +60,7 @@ std::string StartVideo(const std::string& appName) {
     if (x11) {
         // Before SDL's video: SDL passes refused requests on to the handler it finds, and
         // puts that one back as it closes the display, when the last refusals come in.
-        lostLine = Line(appName, std::string("the display \"") + x11 + "\" has gone away");
+        PrepareLostDisplayReport(appName, x11);
         XSetIOErrorHandler(DisplayGone);
         XSetErrorHandler(RequestRefused);
     }
@@ -94,8 +71,9 @@ std::string StartVideo(const std::string& appName) {
     }
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "wayland") == 0) {
         // Chosen by SDL_VIDEODRIVER alone, Wayland's display goes by its usual name.
-        lostLine = Line(appName, std::string("the display \"") + (wayland ? wayland : "wayland-0") + "\" has gone away");
+        PrepareLostDisplayReport(appName, wayland ? wayland : "wayland-0");
         SDL_AddEventWatch(WaylandQuit, nullptr);
+        RedrawDecorationWhenAsked();
         // A Wayland window has no framebuffer of its own: SDL draws it through a renderer.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "1");
     }
@@ -107,8 +85,8 @@ std::string StartVideo(const std::string& appName) {
 bool StartDisplay(const char* appName) {
     const std::string missing = StartVideo(appName);
     if (missing.empty()) return true;
-    std::fputs(Line(appName, missing).c_str(), stderr);
+    std::fputs(DisplayLine(appName, missing).c_str(), stderr);
     return false;
 }
 
-}  // namespace kw
+}  // namespace kw::platform

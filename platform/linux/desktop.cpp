@@ -1,5 +1,5 @@
-#include "toolkit/sdl_desktop.h"
-
+// What the Linux desktop tells about a window beyond SDL's own answers: the scale it asks
+// for (Xft.dpi, GDK_SCALE), and whether a window manager runs to put a window on the whole screen.
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace kw {
+#include "toolkit/platform.h"
+
+namespace kw::platform {
 
 namespace {
 
@@ -81,4 +83,4 @@ void CoverScreenWithoutWindowManager(SDL_Window* window) {
                       static_cast<unsigned>(screen.h));
 }
 
-}  // namespace kw
+}  // namespace kw::platform

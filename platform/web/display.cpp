@@ -1,11 +1,11 @@
-// The browser's display is the page's canvas: it is always there.
+// The browser's display is the page's canvas: it is always there, and never goes away.
 #include <SDL.h>
 
 #include <cstdio>
 
-#include "toolkit/sdl_display.h"
+#include "toolkit/platform.h"
 
-namespace kw {
+namespace kw::platform {
 
 bool StartDisplay(const char* appName) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
@@ -13,4 +13,4 @@ bool StartDisplay(const char* appName) {
     return false;
 }
 
-}  // namespace kw
+}  // namespace kw::platform

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/parse_words.h"
 #include "media/language.h"
-#include "parse_words.h"
+#include "platform/linux/locale_settings.h"
 
 namespace {
 
@@ -15,10 +16,10 @@ using kw::Language;
 using Settings = std::map<std::string, std::string>;
 
 Language Chosen(const CommandLine& command, const Settings& settings) {
-    return kw::ChooseLanguage(command.language, [&](const char* variable) -> const char* {
+    return kw::ChooseLanguage(command.language, kw::platform::LocaleSettings([&](const char* variable) -> const char* {
         auto found = settings.find(variable);
         return found == settings.end() ? nullptr : found->second.c_str();
-    });
+    }));
 }
 
 TEST(LanguageChoice, ByCommandLineThenLocaleThenGerman) {

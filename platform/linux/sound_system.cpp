@@ -1,11 +1,16 @@
-#include "media/sound_system.h"
-
+// The Linux desktop's sound system, looked at before SDL's audio starts: a sound server of
+// the PulseAudio kind (PipeWire's too), and ALSA beneath it.
+#include <SDL.h>
 #include <alsa/asoundlib.h>
 #include <pulse/pulseaudio.h>
 
+#include <cctype>
 #include <chrono>
+#include <string>
 
-namespace kw {
+#include "toolkit/platform.h"
+
+namespace kw::platform {
 
 namespace {
 
@@ -40,10 +45,23 @@ bool RunUntil(pa_mainloop* loop, SteadyClock::time_point deadline, Done done) {
     return true;
 }
 
+// Keeps the sound library's complaints off standard error: without a sound card, ALSA
+// writes a dozen lines of them each time SDL looks for a device.
 void QuietAboutIt(const char*, int, const char*, int, const char*, ...) {}
 
-}  // namespace
+// SDL tries its PulseAudio driver first, unless told which driver to take.
+bool SdlMayTryPulseAudio() {
+    const char* chosen = SDL_GetHint(SDL_HINT_AUDIODRIVER);
+    if (!chosen || !*chosen) return true;
+    std::string drivers(chosen);
+    for (char& c : drivers) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return drivers.find("pulse") != std::string::npos;
+}
 
+// Whether a sound server of the PulseAudio kind runs with no sink to play on (a machine
+// without a sound card, a container, a thin client). SDL 2.26's driver for such a server
+// copies the name of the server's default sink without looking whether there is one, and
+// so ends the program as it starts: SDL's audio must not start then.
 bool SoundServerWithoutSink() {
     const auto deadline = SteadyClock::now() + kAnswerWithin;
     pa_mainloop* loop = pa_mainloop_new();
@@ -75,6 +93,12 @@ bool SoundServerWithoutSink() {
     return withoutSink;
 }
 
-void QuietSoundLibrary() { snd_lib_error_set_handler(QuietAboutIt); }
+}  // namespace
 
-}  // namespace kw
+bool SoundSystemReady() {
+    if (SdlMayTryPulseAudio() && SoundServerWithoutSink()) return false;
+    snd_lib_error_set_handler(QuietAboutIt);
+    return true;
+}
+
+}  // namespace kw::platform

@@ -1,0 +1,9 @@
+#pragma once
+// Drawing where the cells stand.
+#include "game/board.h"
+#include "game/level.h"
+#include "game/random.h"
+
+// A new random arrangement; on the easy level cell 14 or 15 stands on one of the four
+// centre slots, where a child finds it first.
+Arrangement ArrangementFor(Level level, const Draw& draw);

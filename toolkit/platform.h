@@ -1,0 +1,61 @@
+#pragma once
+// What the program asks of the system it runs on, all of it here. Each platform answers in
+// a folder of its own: platform/linux (X11 and Wayland through SDL, libpulse, libasound, the
+// locale variables), platform/web (the browser, through emscripten). CMake builds the folder
+// of the target; nothing else in the program knows which one it is.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/viewport.h"
+
+struct SDL_Window;
+
+namespace kw::platform {
+
+// --- The display
+
+// Starts SDL's video on the display the window goes on. Where there is none, or it cannot
+// be reached, prints one line on standard error that says what is missing (DisplayLine)
+// and returns false: without a display there is nothing to show and nothing to click.
+// Once started, a display that goes away (its server or compositor ends) ends the program
+// at once with the report of a lost display.
+bool StartDisplay(const char* appName);
+
+// --- The desktop around the window
+
+// The scale the desktop asks windows to take, as it stands for `window` (opened, not yet
+// shown), which has `pixelsPerPoint` pixels for each unit of its size.
+DesktopHints AskDesktopScale(SDL_Window* window, int pixelsPerPoint);
+
+// For a window opened full screen and not yet shown: where nobody else would make it
+// cover the screen (no window manager runs), it is put there directly.
+void CoverScreenWithoutWindowManager(SDL_Window* window);
+
+// Whether a mouse, touchpad or touch screen is there; true where nothing can tell, rather
+// than lock a child out.
+bool PointingDevicePresent();
+
+// Whether SDL's audio may start now, the system's sound made ready for it: false where the
+// sound server has nowhere to play and SDL's driver for it would end the program.
+bool SoundSystemReady();
+
+// The languages the desktop asks for, the strongest first, as it writes them ("fr_CH.UTF-8",
+// a list such as "pt_BR:it:en", "fr-FR"); none where the host chooses for the program.
+std::vector<std::string> DesktopLanguages();
+
+// --- The lines about the display, the same on every platform (platform/display_lines.cpp)
+
+// The one line the program ends with when it has no display: "<app>: <what>. <app> needs a
+// graphical desktop."
+std::string DisplayLine(std::string_view appName, std::string_view what);
+
+// Makes ready the report of the display called `displayName` going away, before it can go.
+void PrepareLostDisplayReport(std::string_view appName, std::string_view displayName);
+
+// The report of a lost display: its one line on standard error, then the program ends at
+// once with status 1, leaving the window and the audio thread to the system. Safe to call
+// from the display library's own error handler.
+[[noreturn]] void ReportLostDisplay();
+
+}  // namespace kw::platform
