@@ -9,16 +9,6 @@ GAME="$1"
 PICTURES="$(cd "$(dirname "$0")/../../assets/pictures" && pwd)"
 . "$(dirname "$0")/xvfb.sh"
 
-# The cells by their faces' pixels, a line per slot for the orange faces, then one per slot
-# for the yellow ones (a lit cell shows its yellow face).
-CROPS="" LIT_CROPS=""
-for s in $(seq 0 15); do
-    x=$((28 + 108 * (s % 4))) y=$((89 + 108 * (s / 4)))
-    CROPS="$CROPS ( -clone 0 -crop 97x100+$((x + 4))+$((y + 4)) )"
-    LIT_CROPS="$LIT_CROPS ( -clone 0 -crop 97x100+$((x + 3))+$((y + 3)) )"
-done
-cell_faces() { convert "$1" $CROPS $LIT_CROPS -delete 0 +repage -format '%#\n' info:; }
-signatures() { convert $(for n in $(seq -w 0 15); do echo "$PICTURES/Image_$1$n.bmp"; done) -crop 97x100+0+0 +repage -format '%#\n' info:; }
 signatures ZB >"$WORK/orange"
 signatures ZA >"$WORK/yellow"
 # slot_of CELL FACES: the slot where that cell stands, by either face; nothing when it is gone.
