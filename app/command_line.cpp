@@ -4,11 +4,26 @@
 
 #include <charconv>
 #include <cstring>
+#include <optional>
 
 namespace {
 
 constexpr int kMinScale = 1;
 constexpr int kMaxScale = 4;
+// The scan's pace and the rest that chooses: from a quick hand to a very slow one.
+constexpr int kMinPaceMs = 300;
+constexpr int kMaxPaceMs = 10000;
+
+struct AccessName {
+    const char* name;
+    AccessMode mode;
+};
+constexpr AccessName kAccessNames[] = {
+    {"mouse", AccessMode::Mouse},
+    {"switch", AccessMode::Switch},
+    {"two-switches", AccessMode::TwoSwitches},
+    {"dwell", AccessMode::Dwell},
+};
 
 const char kUsage[] =
     "Usage: kwendo [OPTION]...\n"
@@ -21,6 +36,24 @@ const char kUsage[] =
     "  -l, --language=L  speak and write language L: de, en, fr, es or it\n"
     "                    (without it: the locale's, from LANGUAGE, LC_ALL,\n"
     "                    LC_MESSAGES or LANG; else German)\n"
+    "  -a, --access=WAY  play without a mouse; WAY is one of\n"
+    "                      switch        one switch (or any key, or a touch of the\n"
+    "                                    screen): the rows of the board light one\n"
+    "                                    after the other, a press chooses the lit\n"
+    "                                    row, then its cells light, a press chooses\n"
+    "                                    the lit cell; between games the light goes\n"
+    "                                    over Start, the levels and Fertig\n"
+    "                      two-switches  Space lights the next row or cell, Enter\n"
+    "                                    chooses; nothing moves by itself\n"
+    "                      dwell         a head pointer or eye gaze: resting the\n"
+    "                                    pointer on a cell or button chooses it\n"
+    "                    (without it: the mouse). A switch interface should send Space\n"
+    "                    or Enter. The keyboard works in every way: the arrow keys and\n"
+    "                    Tab move the light, Enter or Space chooses. Without a mouse\n"
+    "                    the answer time is longer: with switches by 8 scan steps,\n"
+    "                    with dwell by two rests\n"
+    "      --scan-ms=N   one step of the scan lasts N ms (default 1200; 300 to 10000)\n"
+    "      --dwell-ms=N  resting N ms chooses (default 1000; 300 to 10000)\n"
     "  -h, --help        show this help and end\n"
     "  -V, --version     show the version and the licence and end\n";
 
@@ -30,10 +63,17 @@ const char kLicence[] =
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 
+// The long options without a letter.
+constexpr int kScanMsOption = 256;
+constexpr int kDwellMsOption = 257;
+
 const option kOptions[] = {
     {"scale", required_argument, nullptr, 's'},
     {"fullscreen", no_argument, nullptr, 'f'},
     {"language", required_argument, nullptr, 'l'},
+    {"access", required_argument, nullptr, 'a'},
+    {"scan-ms", required_argument, nullptr, kScanMsOption},
+    {"dwell-ms", required_argument, nullptr, kDwellMsOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -52,6 +92,21 @@ std::string LongName(int shortName) {
     return {};
 }
 
+// The whole number `text` says, if it says only that and it lies from `least` to `most`.
+std::optional<int> WholeNumber(const char* text, int least, int most) {
+    const char* end = text + std::strlen(text);
+    int n = 0;
+    auto [stop, fault] = std::from_chars(text, end, n);
+    if (fault != std::errc() || stop != end || n < least || n > most) return std::nullopt;
+    return n;
+}
+
+std::optional<AccessMode> AccessOfName(const char* name) {
+    for (const AccessName& a : kAccessNames)
+        if (std::strcmp(a.name, name) == 0) return a.mode;
+    return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine ParseCommandLine(int argc, char* argv[]) {
@@ -59,16 +114,13 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
     optind = 0;  // a fresh scan every time, also for a second command line
     opterr = 0;  // our own messages
     for (;;) {
-        const int got = getopt_long(argc, argv, ":s:fl:hV", kOptions, nullptr);
+        const int got = getopt_long(argc, argv, ":s:fl:a:hV", kOptions, nullptr);
         if (got == -1) break;
         switch (got) {
             case 's': {
-                const char* end = optarg + std::strlen(optarg);
-                int n = 0;
-                auto [stop, fault] = std::from_chars(optarg, end, n);
-                if (fault != std::errc() || stop != end || n < kMinScale || n > kMaxScale)
-                    return Refuse("--scale wants a whole number from 1 to 4, not '" + std::string(optarg) + "'");
-                command.scale = n;
+                const auto n = WholeNumber(optarg, kMinScale, kMaxScale);
+                if (!n) return Refuse("--scale wants a whole number from 1 to 4, not '" + std::string(optarg) + "'");
+                command.scale = *n;
                 break;
             }
             case 'f':
@@ -79,6 +131,23 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
                 if (!command.language)
                     return Refuse("--language wants one of de, en, fr, es, it, not '" + std::string(optarg) + "'");
                 break;
+            case 'a': {
+                const auto mode = AccessOfName(optarg);
+                if (!mode)
+                    return Refuse("--access wants one of mouse, switch, two-switches, dwell, not '" +
+                                  std::string(optarg) + "'");
+                command.access.mode = *mode;
+                break;
+            }
+            case kScanMsOption:
+            case kDwellMsOption: {
+                const auto ms = WholeNumber(optarg, kMinPaceMs, kMaxPaceMs);
+                if (!ms)
+                    return Refuse(LongName(got) + " wants a whole number of milliseconds from 300 to 10000, not '" +
+                                  std::string(optarg) + "'");
+                (got == kScanMsOption ? command.access.scanMs : command.access.dwellMs) = static_cast<unsigned>(*ms);
+                break;
+            }
             case 'h':
                 command.action = CommandLine::Action::Help;
                 return command;

@@ -1,10 +1,12 @@
 #pragma once
 // The few options a parent may give: how large the board shows, whether it fills the
-// screen so that nothing else can be clicked by mistake, and the language it speaks.
+// screen so that nothing else can be clicked by mistake, the language it speaks, and the
+// way in for a child who cannot use a mouse.
 #include <optional>
 #include <ostream>
 #include <string>
 
+#include "game/access.h"
 #include "media/language.h"
 
 struct CommandLine {
@@ -13,6 +15,7 @@ struct CommandLine {
     int scale = 0;  // 0: as large as the desktop asks
     bool fullScreen = false;
     std::optional<kw::Language> language;  // nullopt: the locale's, else German
+    AccessSettings access;
     std::string complaint;  // Refuse: what was wrong, one line
 };
 

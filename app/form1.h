@@ -68,6 +68,8 @@ public:
     kw::Timer* Timer1;
     kw::Timer* Timer_Next;
     kw::Timer* Timer_Blink;
+    kw::Timer* Timer_Scan;
+    kw::Timer* Timer_Dwell;
 
     // Start-up (start_up.cpp)
     void FormCreate(kw::Component* Sender);
@@ -94,10 +96,17 @@ public:
     void Timer_BlinkTimer(kw::Component* Sender);
     // Stops the clock, the answer time and the blink hint.
     void StopGameTimers();
+    // Switches the answer time on. Without a mouse its first tick comes later by the time
+    // the way in needs (AnswerGraceMs), and so does every step of the points and the time-out.
+    void StartAnswerTime();
     // The pointer over the board (game/pointer.cpp)
     void Image_ZB00MouseMove(kw::Component* Sender, int X, int Y);
     void Panel1MouseMove(kw::Component* Sender, int X, int Y);
     void FormMouseMove(kw::Component* Sender, int X, int Y);
+    // Keys, switches and the resting pointer (game/access_input.cpp)
+    bool FormInput(const kw::InputEvent& Event);
+    void Timer_ScanTimer(kw::Component* Sender);
+    void Timer_DwellTimer(kw::Component* Sender);
 
 private:
     // The layout (layout.cpp), in list order.

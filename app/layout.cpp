@@ -19,6 +19,9 @@ namespace {
 
 const Font kWindowFont{Typeface::MSSansSerif, 11, false};
 
+// How often the scan and the dwell ring look at the time: about 25 times a second.
+constexpr unsigned kAccessTickMs = 40;
+
 // Cell 0's normal face is narrower than the others: a strip of its yellow face shows at
 // its right edge too, wherever it stands.
 constexpr int kCellZeroFaceWidth = 97;
@@ -233,6 +236,13 @@ void TForm1::CreateComponents() {
     Timer_Next = Create<Timer>("Timer_Next");
     Timer_Blink = Create<Timer>("Timer_Blink");
     Timer_Blink->SetInterval(kBlinkTickMs);
+    // The scan and the dwell ring look often, so that a step or a rest ends on time.
+    Timer_Scan = Create<Timer>("Timer_Scan");
+    Timer_Scan->SetInterval(kAccessTickMs);
+    Timer_Scan->SetEnabled(false);
+    Timer_Dwell = Create<Timer>("Timer_Dwell");
+    Timer_Dwell->SetInterval(kAccessTickMs);
+    Timer_Dwell->SetEnabled(false);
 }
 
 void TForm1::BindEvents() {
@@ -263,4 +273,7 @@ void TForm1::BindEvents() {
     Timer1->OnTimer = bind(&TForm1::Timer1Timer);
     Timer_Next->OnTimer = bind(&TForm1::Timer_NextTimer);
     Timer_Blink->OnTimer = bind(&TForm1::Timer_BlinkTimer);
+    Timer_Scan->OnTimer = bind(&TForm1::Timer_ScanTimer);
+    Timer_Dwell->OnTimer = bind(&TForm1::Timer_DwellTimer);
+    OnInput = [this](const InputEvent& e) { return FormInput(e); };
 }

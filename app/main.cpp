@@ -19,6 +19,7 @@ int main(int argc, char* argv[]) {
         return status;
     }
     kw::SetLanguage(kw::ChooseLanguage(command.language, kw::platform::DesktopLanguages()));
+    SetAccess(command.access);
     kw::SystemClock clock;
     kw::SdlBackend backend(clock, "Kwendo");
     if (!backend.HasDisplay()) return 1;

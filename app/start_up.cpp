@@ -2,6 +2,8 @@
 #include "app/form1.h"
 #include "app/mouse_present.h"
 #include "app/texts.h"
+#include "game/access.h"
+#include "game/access_input.h"
 #include "game/board.h"
 #include "game/game_state.h"
 #include "game/random.h"
@@ -50,11 +52,13 @@ void TForm1::FormCreate(kw::Component*) {
     GameState.WrongSoundToggle = 0;
     GameState.PointerLeftBoard = false;
     for (int s = 0; s < kCells; ++s) GameState.CellArrangement[s] = s;  // as the layout places them
+    StartAccess();
 }
 
 void TForm1::FormShow(kw::Component*) {
     if (!GameState.FirstShowPending) return;
-    if (!MousePresent()) {
+    // Switches, and pointers that only rest, need no mouse.
+    if (AccessNeedsMouse(CurrentAccess()) && !MousePresent()) {
         Panel_NoMouseWarning->BringToFront();
         GameState.FirstShowPending = false;
     }

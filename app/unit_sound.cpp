@@ -4,6 +4,7 @@
 #include "media/audio_output.h"
 #include "media/resources.h"
 #include "media/wave.h"
+#include "toolkit/application.h"
 
 namespace {
 
@@ -29,4 +30,8 @@ void PlayResourceSound(std::string_view name) {
     const auto sound = kw::ReadWave(image);
     if (!sound) return;
     SoundOutput().Play(*sound);
+    // Told by the window's clock; without a window nobody waits for the voice.
+    if (!kw::Application.MainForm()) return;
+    const kw::Micros length = static_cast<kw::Micros>(sound->Frames()) * 1000000 / sound->rate;
+    GameState.SoundEndsAt = kw::Application.GetClock().Now() + length;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Starts a built-in sound by its name ("SOUND7") and returns at once; a new sound cuts off
-// the one that is playing. Nothing happens when sound is off, the name is unknown or there
-// is no audio device.
+// the one that is playing, and GameState.SoundEndsAt says when it will have ended. Nothing
+// happens when sound is off, the name is unknown or there is no audio device.
 #include <functional>
 #include <string_view>
 

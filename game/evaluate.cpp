@@ -86,7 +86,7 @@ void RightAnswer(std::uint16_t cell, bool clicked) {
     // Read after the pause: a level chosen meanwhile acts on this answer already.
     const Level level = LevelOf(GameState.Level);
     if (level != Level::Easy) CellFace(cell)->SetVisible(false);
-    f.Timer_Next->SetEnabled(true);
+    f.StartAnswerTime();
     GameState.AnswerTicks = 0;
     if (level == Level::Easy) {
         CellPanel(cell)->SetVisible(false);  // the hidden picture shows through

@@ -3,6 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "game/light.h"
+#include "toolkit/dwell.h"
+#include "toolkit/geometry.h"
+
 struct TGameState {
     bool SoundEnabled;
     bool FirstShowPending;
@@ -32,6 +36,15 @@ struct TGameState {
     std::int32_t HoverTop;
     bool LevelSweepRunning;  // a level button sweeps the progress bar
     bool LevelSweepAgain;    // and was pressed again meanwhile
+    // When the sound started last will have ended (a sound cut off by a newer one ends
+    // with it): the scan waits while the voice speaks.
+    kw::Micros SoundEndsAt;
+    // The ways in without a mouse (game/access_input.cpp).
+    Lit Lighted;                 // what the keyboard or the scan has lit
+    kw::Micros ScanStepDue;      // when the scan of one switch takes its next step
+    std::uint16_t ScanQuestion;  // the question whose first row the scan has lit
+    kw::Dwell PointerRest;       // the pointer resting on a cell or a button
+    kw::Point RestingAt;         // where it rests, in the window
 };
 
 // Zero-filled at program start.

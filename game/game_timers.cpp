@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "app/form1.h"
+#include "game/access.h"
 #include "game/board.h"
 #include "game/evaluate.h"
 #include "game/game_state.h"
@@ -15,6 +16,7 @@ constexpr std::uint16_t kClockStopsAtMinutes = 2;
 constexpr std::uint16_t kSecondsPerMinute = 60;
 // A question left alone this many ticks of the answer time passes without points.
 constexpr std::uint16_t kAnswerTimeTicks = 16;
+constexpr unsigned kAnswerTickMs = 1000;
 
 // The blink hint by level: how many ticks it stays quiet, and after which tick it stops
 // by itself (0: it goes on until the answer). The hard level gives no hint.
@@ -42,7 +44,13 @@ void TForm1::Timer1Timer(kw::Component*) {
     if (GameState.ClockMinutes == kClockStopsAtMinutes) Timer1->SetEnabled(false);
 }
 
+void TForm1::StartAnswerTime() {
+    Timer_Next->SetInterval(kAnswerTickMs + AnswerGraceMs(CurrentAccess()));
+    Timer_Next->SetEnabled(true);
+}
+
 void TForm1::Timer_NextTimer(kw::Component*) {
+    Timer_Next->SetInterval(kAnswerTickMs);  // after a later first tick, a second each again
     if (++GameState.AnswerTicks < kAnswerTimeTicks) return;
     Timer_Next->SetEnabled(false);
     if (!QuestionOpen()) return;

@@ -79,7 +79,7 @@ void TForm1::SpeedButton_StartClick(kw::Component*) {
     GameState.ClockSeconds = 0;
     GameState.ClockMinutes = 0;
     Label_Uhr->SetCaption("00:00");
-    Timer_Next->SetEnabled(true);
+    StartAnswerTime();
     GameState.AnswerTicks = 0;
     Timer_Blink->SetEnabled(true);
     GameState.BlinkTicks = 0;

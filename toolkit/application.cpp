@@ -145,7 +145,8 @@ void TApplication::Dispatch(const Message& m) {
             if (mainForm_) mainForm_->InvalidateRect(mainForm_->Bounds());
             return;
         default:
-            RoutePointer(m.input);
+            if (!mainForm_ || (mainForm_->OnInput && mainForm_->OnInput(m.input))) return;
+            if (m.input.kind != InputEvent::Kind::KeyDown) RoutePointer(m.input);
     }
 }
 

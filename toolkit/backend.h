@@ -14,10 +14,14 @@ namespace kw {
 
 enum class Cursor { Arrow, HandPoint };
 
+// The keys the game listens to; a switch interface sends Space or Enter.
+enum class Key { Other, Left, Right, Up, Down, Enter, Space, Tab, BackTab };
+
 struct InputEvent {
-    enum class Kind { MouseMove, MouseDown, MouseUp, Close, Expose };
+    enum class Kind { MouseMove, MouseDown, MouseUp, KeyDown, Close, Expose };
     Kind kind = Kind::MouseMove;
-    Point at;  // client pixels of the window, 96 dpi
+    Point at;               // client pixels of the window, 96 dpi
+    Key key = Key::Other;   // KeyDown: which key (Tab with Shift is BackTab)
 };
 
 class Backend {

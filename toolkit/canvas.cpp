@@ -96,6 +96,21 @@ void Canvas::Frame(const Rect& r, int width, Pixel topLeft, Pixel bottomRight) {
     }
 }
 
+void Canvas::Ring(Point centre, int outer, int inner, double filled, Pixel fill, Pixel track) {
+    const Rect area = Rect{centre.x - outer, centre.y - outer, 2 * outer + 1, 2 * outer + 1}.Intersect(clip_);
+    const double turn = 2 * std::acos(-1.0);
+    for (int y = area.y; y < area.Bottom(); ++y) {
+        for (int x = area.x; x < area.Right(); ++x) {
+            const int dx = x - centre.x, dy = y - centre.y;
+            const int d2 = dx * dx + dy * dy;
+            if (d2 > outer * outer || d2 < inner * inner) continue;
+            double angle = std::atan2(dx, -dy);  // 0 at twelve o'clock, growing clockwise
+            if (angle < 0) angle += turn;
+            pixels_[static_cast<Offset>(y) * width_ + x] = angle < filled * turn ? fill : track;
+        }
+    }
+}
+
 void Canvas::Ellipse(const Rect& r, Pixel fill, Pixel pen, int penWidth) {
     if (r.Empty()) return;
     const int top = std::max(r.y, clip_.y), bottom = std::min(r.Bottom(), clip_.Bottom());

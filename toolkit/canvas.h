@@ -30,6 +30,9 @@ public:
     void Frame(const Rect& r, int width, Pixel topLeft, Pixel bottomRight);
     // An ellipse filling r, with an outline of penWidth px in `pen`.
     void Ellipse(const Rect& r, Pixel fill, Pixel pen, int penWidth);
+    // A ring between the radii `inner` and `outer` around `centre`: the part from twelve
+    // o'clock clockwise through `filled` (0 to 1) of the turn in `fill`, the rest in `track`.
+    void Ring(Point centre, int outer, int inner, double filled, Pixel fill, Pixel track);
     // The fine checker of a pressed speed button: a on (x + y) even, b on odd, with x and y
     // counted from r's top-left corner.
     void Checker(const Rect& r, Pixel a, Pixel b);

@@ -33,6 +33,18 @@ void Form::SetColor(TColor c) {
     Invalidate();
 }
 
+void Form::SetFocusFrame(std::optional<Rect> around) {
+    std::vector<Rect> changed;
+    marks_.SetFocusFrame(around, changed);
+    for (const Rect& r : changed) InvalidateRect(r);
+}
+
+void Form::SetDwellRing(std::optional<DwellRing> ring) {
+    std::vector<Rect> changed;
+    marks_.SetDwellRing(ring, changed);
+    for (const Rect& r : changed) InvalidateRect(r);
+}
+
 void Form::Close() {
     Application.GetBackend().CloseWindow();
     Application.Terminate();
@@ -62,6 +74,8 @@ long Form::PaintPendingWithin(const Rect& r) {
             continue;
         }
         PaintTree(canvas_, piece);
+        canvas_.SetClip(piece);
+        marks_.Paint(canvas_);
         pixels += static_cast<long>(piece.w) * piece.h;
         shown = shown.Union(piece);
         Subtract(d, r, rest);

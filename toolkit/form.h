@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/backend.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/canvas.h"
 #include "toolkit/color.h"
 #include "toolkit/component.h"
 #include "toolkit/font.h"
+#include "toolkit/marks.h"
 
 namespace kw {
 
@@ -27,6 +29,15 @@ public:
     NotifyEvent OnCreate;
     NotifyEvent OnShow;
     NotifyEvent OnPaint;
+    // Sees every key press and every pointer event before the controls do; true keeps the
+    // event from them. Key presses go nowhere else.
+    std::function<bool(const InputEvent&)> OnInput;
+
+    // The frame around what the keyboard or a switch has lit (none: no frame), and the ring
+    // that fills while the pointer rests; both drawn over every control, taking no input.
+    void SetFocusFrame(std::optional<Rect> around);
+    void SetDwellRing(std::optional<DwellRing> ring);
+    const Marks& ShownMarks() const { return marks_; }
 
     // Closes the window, which ends the application.
     void Close();
@@ -48,6 +59,7 @@ private:
     kw::Font font_;
     Bitmap icon_;
     Canvas canvas_;
+    Marks marks_;
     std::vector<Rect> dirty_;  // disjoint rectangles waiting to be painted
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// A backend without a screen, for tests: pointer input scripted at virtual times on a
+// A backend without a screen, for tests: pointer and key input scripted at virtual times on a
 // manual clock, and the last presented frame kept for pixel checks.
 #include <map>
 #include <vector>
@@ -20,6 +20,8 @@ public:
         Schedule(at, {InputEvent::Kind::MouseDown, p});
         Schedule(at, {InputEvent::Kind::MouseUp, p});
     }
+
+    void PressKey(Micros at, Key key) { Schedule(at, {InputEvent::Kind::KeyDown, {}, key}); }
 
     // Scripted input that has not arrived yet.
     std::size_t Scheduled() const { return script_.size(); }

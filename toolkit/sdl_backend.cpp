@@ -17,6 +17,22 @@ SDL_Surface* Wrap(const Pixel* pixels, int width, int height) {
                                               SDL_PIXELFORMAT_ARGB8888);
 }
 
+// The keys of the game by SDL's names; the keypad's Enter is Enter too.
+struct KeyName {
+    SDL_Keycode sdl;
+    Key key;
+};
+constexpr KeyName kKeys[] = {
+    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},       {SDLK_DOWN, Key::Down},
+    {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_SPACE, Key::Space}, {SDLK_TAB, Key::Tab},
+};
+
+Key KeyOf(const SDL_Keysym& sym) {
+    for (const KeyName& k : kKeys)
+        if (k.sdl == sym.sym) return k.key == Key::Tab && (sym.mod & KMOD_SHIFT) ? Key::BackTab : k.key;
+    return Key::Other;
+}
+
 }  // namespace
 
 SdlBackend::SdlBackend(Clock& clock, const char* appName) : clock_(clock) {
@@ -109,6 +125,11 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
             if (e.button.button != SDL_BUTTON_LEFT || e.button.which == SDL_TOUCH_MOUSEID) break;
             out.push_back({e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp,
                            ToFrame(e.button.x, e.button.y)});
+            break;
+        case SDL_KEYDOWN:
+            // A switch held down is one press, not a stream of them.
+            if (e.key.repeat) break;
+            out.push_back({InputEvent::Kind::KeyDown, {}, KeyOf(e.key.keysym)});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:

@@ -50,12 +50,13 @@ std::vector<std::uint8_t> PackInHand() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const kw::Language chosen =
-        kw::ChooseLanguage(ParseCommandLine(argc, argv).language, kw::platform::DesktopLanguages());
+    const CommandLine command = ParseCommandLine(argc, argv);
+    const kw::Language chosen = kw::ChooseLanguage(command.language, kw::platform::DesktopLanguages());
     if (!kw::TakeChosenLanguage(chosen, {PackInHand, PlayInGerman})) {
         CannotStart();
         return 1;
     }
+    SetAccess(command.access);
     kw::WebClock clock;
     // SDL would hand the page back to the browser after every present; the pump's own
     // waits do that, and the presents are gathered.

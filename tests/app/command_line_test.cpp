@@ -56,6 +56,32 @@ TEST(CommandLine, GoodCommandLines) {
     }
 }
 
+TEST(CommandLine, WaysInWithoutAMouse) {
+    struct Case {
+        std::vector<std::string> words;
+        AccessMode mode;
+        unsigned scanMs, dwellMs;
+    };
+    const Case cases[] = {
+        {{}, AccessMode::Mouse, 1200, 1000},
+        {{"--access", "switch"}, AccessMode::Switch, 1200, 1000},
+        {{"--access=two-switches"}, AccessMode::TwoSwitches, 1200, 1000},
+        {{"-a", "dwell"}, AccessMode::Dwell, 1200, 1000},
+        {{"--access", "mouse"}, AccessMode::Mouse, 1200, 1000},
+        {{"--access", "switch", "--scan-ms", "2500"}, AccessMode::Switch, 2500, 1000},
+        {{"--dwell-ms=300", "--access", "dwell"}, AccessMode::Dwell, 1200, 300},
+        {{"--scan-ms", "10000", "--dwell-ms", "10000"}, AccessMode::Mouse, 10000, 10000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.words));
+        const CommandLine got = Parse(c.words);
+        ASSERT_EQ(got.action, Action::Play);
+        EXPECT_EQ(got.access.mode, c.mode);
+        EXPECT_EQ(got.access.scanMs, c.scanMs);
+        EXPECT_EQ(got.access.dwellMs, c.dwellMs);
+    }
+}
+
 TEST(CommandLine, BadCommandLinesAreRefusedWithOneLine) {
     struct Case {
         std::vector<std::string> words;
@@ -84,6 +110,13 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithOneLine) {
         {{"picture.png"}, "unexpected argument 'picture.png'"},
         {{"--fullscreen", "now"}, "unexpected argument 'now'"},
         {{"--bogus", "--help"}, "unknown option '--bogus'"},
+        {{"--access", "joystick"}, "--access wants one of mouse, switch, two-switches, dwell, not 'joystick'"},
+        {{"--access", "Switch"}, "--access wants one of mouse, switch, two-switches, dwell, not 'Switch'"},
+        {{"--access"}, "--access wants a value"},
+        {{"--scan-ms", "299"}, "--scan-ms wants a whole number of milliseconds from 300 to 10000, not '299'"},
+        {{"--scan-ms=10001"}, "--scan-ms wants a whole number of milliseconds from 300 to 10000, not '10001'"},
+        {{"--dwell-ms", "1s"}, "--dwell-ms wants a whole number of milliseconds from 300 to 10000, not '1s'"},
+        {{"--dwell-ms"}, "--dwell-ms wants a value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Joined(c.words));
@@ -117,7 +150,8 @@ TEST(CommandLine, AnswersWithTextAndExitStatus) {
     // The help names every option.
     std::ostringstream out, err;
     AnswerCommandLine(Parse({"--help"}), out, err);
-    for (const char* option : {"--scale=N", "--fullscreen", "--help", "--version"})
+    for (const char* option : {"--scale=N", "--fullscreen", "--access=WAY", "switch", "two-switches", "dwell",
+                               "--scan-ms=N", "--dwell-ms=N", "Space", "Enter", "--help", "--version"})
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
 }
 

@@ -111,7 +111,8 @@ TEST_F(LayoutTest, TheListHoldsEveryContainerFollowedByItsChildren) {
                 for (const char* prefix : {"Panel_Z", "Image_ZA", "Image_ZB"}) expected.push_back(CellName(prefix, n));
         expected.push_back(row.name);
     }
-    for (const char* timer : {"DelayTimer1", "Timer1", "Timer_Next", "Timer_Blink"}) expected.push_back(timer);
+    for (const char* timer : {"DelayTimer1", "Timer1", "Timer_Next", "Timer_Blink", "Timer_Scan", "Timer_Dwell"})
+        expected.push_back(timer);
     std::vector<std::string> names;
     for (int i = 0; i < Form1->ComponentCount(); ++i) names.push_back(Form1->Components(i)->Name());
     EXPECT_EQ(names, expected);

@@ -38,16 +38,6 @@ convert "$(picture Image_Anleitung.bmp)" -fill "rgb($WINDOW_COLOUR)" -opaque whi
 # shows FILE REGION PICTURE: that part of the screenshot is exactly the picture.
 shows() { [ "$(compare -metric AE "$3" "$1[$2]" null: 2>&1 || true)" = 0 ]; }
 
-# Which cell stands on each slot, told by the pixels of its faces: a line per slot for the
-# orange faces, then a line per slot for the yellow ones, which show where a cell is lit.
-CROPS=""
-for s in $(seq 0 15); do
-    x=$((28 + 108 * (s % 4))) y=$((89 + 108 * (s / 4)))
-    CROPS="$CROPS ( -clone 0 -crop 97x100+$((x + 4))+$((y + 4)) )"
-    LIT_CROPS="${LIT_CROPS:-} ( -clone 0 -crop 97x100+$((x + 3))+$((y + 3)) )"
-done
-cell_faces() { convert "$1" $CROPS $LIT_CROPS -delete 0 +repage -format '%#\n' info:; }
-signatures() { convert $(for n in $(seq -w 0 15); do echo "$PICTURES/Image_$1$n.bmp"; done) -crop 97x100+0+0 +repage -format '%#\n' info:; }
 signatures ZB >"$WORK/orange"
 signatures ZA >"$WORK/yellow"
 sort "$WORK/orange" >"$WORK/every_cell"

@@ -117,6 +117,19 @@ wait_for_board() {
     fail "the board never stood open and still"
 }
 
+# Which cell stands on each slot, told by the pixels of its faces (cell_faces FILE): a line
+# per slot for the orange faces, then a line per slot for the yellow ones, which show where
+# a cell is lit. signatures ZB (ZA): the lines of the cells 0 to 15 as their pictures in
+# $PICTURES hold them.
+CROPS="" LIT_CROPS=""
+for s in $(seq 0 15); do
+    x=$((28 + 108 * (s % 4))) y=$((89 + 108 * (s / 4)))
+    CROPS="$CROPS ( -clone 0 -crop 97x100+$((x + 4))+$((y + 4)) )"
+    LIT_CROPS="$LIT_CROPS ( -clone 0 -crop 97x100+$((x + 3))+$((y + 3)) )"
+done
+cell_faces() { convert "$1" $CROPS $LIT_CROPS -delete 0 +repage -format '%#\n' info:; }
+signatures() { convert $(for n in $(seq -w 0 15); do echo "$PICTURES/Image_$1$n.bmp"; done) -crop 97x100+0+0 +repage -format '%#\n' info:; }
+
 # check_pixels FILE, with lines "x y r,g,b what" on standard input ("!r,g,b": any colour
 # but that one): tells every pixel that is not as expected, and fails if there was one.
 check_pixels() {

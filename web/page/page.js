@@ -9,13 +9,33 @@ const words = document.getElementById('tap-words');
 canvas.addEventListener('contextmenu', event => event.preventDefault());
 const page = window.kwendoPage;
 
-// A tap that comes before the program asks for one is kept for it.
+// The way in without a mouse, as on the desktop's command line: ?access=switch, two-switches
+// or dwell, with ?scan-ms= and ?dwell-ms= from 300 to 10000. Only known values are handed on.
+const ACCESS = ['mouse', 'switch', 'two-switches', 'dwell'];
+const query = new URLSearchParams(location.search);
+const accessArguments = [];
+if (ACCESS.includes(query.get('access'))) accessArguments.push('--access', query.get('access'));
+for (const pace of ['scan-ms', 'dwell-ms']) {
+  const ms = Number.parseInt(query.get(pace), 10);
+  if (Number.isFinite(ms)) accessArguments.push(`--${pace}`, String(Math.min(10000, Math.max(300, ms))));
+}
+
+// A tap that comes before the program asks for one is kept for it. A switch (Space or Enter)
+// starts the game as a tap does.
 let tapped = false;
 let onTap = null;
-tap.addEventListener('click', () => {
-  Module.pointerSeen = true;
+function tapNow() {
   tapped = true;
   if (onTap) onTap();
+}
+tap.addEventListener('click', () => {
+  Module.pointerSeen = true;
+  tapNow();
+});
+document.addEventListener('keydown', event => {
+  if (document.body.dataset.state === 'playing' || (event.key !== ' ' && event.key !== 'Enter')) return;
+  event.preventDefault();
+  tapNow();
 });
 
 // When the program cannot start here, the adult watching is told so rather than left waiting.
@@ -36,7 +56,7 @@ const language = page.language;
 
 window.Module = {
   canvas,
-  arguments: ['--language', language],
+  arguments: ['--language', language, ...accessArguments],
   languagePack: fetchPack(language),
   // Without its pack the game plays in German, with German's, and the page says so in German
   // too, before anything of the game is seen.
