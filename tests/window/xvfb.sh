@@ -34,12 +34,13 @@ start_x() {
     export DISPLAY=":$(cat "$WORK/display")"
 }
 
-# A window manager, for what only a desktop does: full screen.
+# A window manager, for what only a desktop does: full screen. A busy machine (the Wine
+# tests beside it) can keep openbox from its first answer for several seconds.
 start_wm() {
     openbox >"$WORK/wm.log" 2>&1 &
     WM_PID=$!
-    for i in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return; sleep 0.1; done
-    fail "no window manager"
+    for i in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return; sleep 0.1; done
+    fail "no window manager: $(cat "$WORK/wm.log")"
 }
 
 # start_game PROGRAM [options]: sets GAME_PID and WINDOW once the first frame is on show
