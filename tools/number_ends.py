@@ -81,7 +81,8 @@ def end_before_break(tmp, speaker, text, said, speed):
     little as a frame or two, too short to find by loudness. So the end is looked for near
     where Pico ends those words when it says them alone: the first frame from there on
     after which, for a while, nothing sounds above 2.5 kHz (the next word begins on a voiced
-    sound; before one that begins on a hiss, there is no such place)."""
+    sound; before one that begins on a hiss, there is no such place). A stop's closure passes
+    for it too: for a number that ends on a stop, the figure may be the vowel before it."""
     before = make_sounds.pico_says(tmp, speaker, text[:text.index(" | ")], RATE, speed)
     alone_end = speech_span.extent(before, RATE)[1]
     levels, size = speech_span.frame_levels(said, RATE)
