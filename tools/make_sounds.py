@@ -117,7 +117,7 @@ FRENCH = {
     "SOUND2": ("Le deux ! Où est le deux ?", 6),
     "SOUND3": ("Trouve le trois !", 3),
     "SOUND4": ("Où est le quatre ?", 4),
-    "SOUND5": ("Le cinq | clique dessus !", 5),
+    "SOUND5": ("Le cinq | où est-il ?", 5),
     "SOUND6": ("Le six !", 2),
     "SOUND7": ("Le sept | cherche !", 3),
     "SOUND8": ("Le huit | où ça ?", 4),
