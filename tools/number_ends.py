@@ -71,9 +71,37 @@ def words_of(text):
     return re.findall(r"[\w-]+", text.lower())
 
 
+QUIET_HIGH_DB = 50  # above 2.5 kHz, this far under the loudest frame: no consonant sounding
+QUIET_HIGH_SECONDS = 0.03  # for this long: past the word, not a stop's closure inside it
+LOOK_BACK_SECONDS = 0.4  # the words alone are drawn out at their end: look this far before it
+
+
+def end_before_break(tmp, speaker, text, said, speed):
+    """Where the words before the line's first " | " end in it. Pico pauses there for as
+    little as a frame or two, too short to find by loudness. So the end is looked for near
+    where Pico ends those words when it says them alone: the first frame from there on
+    after which, for a while, nothing sounds above 2.5 kHz (the next word begins on a voiced
+    sound; before one that begins on a hiss, there is no such place). A stop's closure passes
+    for it too: for a number that ends on a stop, the figure may be the vowel before it."""
+    before = make_sounds.pico_says(tmp, speaker, text[:text.index(" | ")], RATE, speed)
+    alone_end = speech_span.extent(before, RATE)[1]
+    levels, size = speech_span.frame_levels(said, RATE)
+    high, _ = speech_span.frame_levels(high_levels(said), RATE)
+    quiet = high < levels.max() - QUIET_HIGH_DB
+    run = round(QUIET_HIGH_SECONDS / speech_span.FRAME_SECONDS)
+    start = max(1, (alone_end - round(LOOK_BACK_SECONDS * RATE)) // size)
+    for i in range(start, len(levels) - run):
+        if quiet[i:i + run].all() and not quiet[i - 1]:
+            return i * size, levels.max()
+    return None, levels.max()
+
+
 def number_ending(tmp, speaker, text, word, speed):
     """How the number ends where the line first lets it end a phrase."""
     said = make_sounds.pico_says(tmp, speaker, text, RATE, speed)
+    if " | " in text and words_of(text[:text.index(" | ")])[-1] == word.lower():
+        end, loudest = end_before_break(tmp, speaker, text, said, speed)
+        return None if end is None else ending(said, end, loudest)
     ends, loudest = phrase_ends(said)
     phrases = [words_of(p) for p in re.split(r"[,.!?;]|\|", text) if words_of(p)]
     for phrase, end in zip(phrases, ends):
