@@ -12,11 +12,17 @@ export EMSDK_PYTHON=/usr/bin/python3
 mkdir -p "$PREFIX" "$WORK"
 cd "$WORK"
 
+# One line as each library's build starts: the whole takes minutes, and says nothing else.
+say() { echo "web libraries: $*"; }
+
 # The upstream tarball of a Debian source package, unpacked into ./<package>.
 unpack() {
   package=$1
   [ -d "$package" ] && return 0
-  ls "$package"_*.orig.tar.* >/dev/null 2>&1 || apt-get source --download-only "$package" >/dev/null
+  ls "$package"_*.orig.tar.* >/dev/null 2>&1 || {
+    say "fetching Debian's source package $package"
+    apt-get source --download-only "$package" >/dev/null
+  }
   mkdir "$package"
   tar -xf "$(ls "$package"_*.orig.tar.* | head -n 1)" -C "$package" --strip-components=1
 }
@@ -44,6 +50,7 @@ SDL_SOURCES=". atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dyna
  sensor sensor/dummy stdlib thread thread/generic timer timer/unix video video/dummy
  video/emscripten video/yuv2rgb libm"
 if [ ! -f "$PREFIX/lib/libSDL2.a" ]; then
+  say "SDL2 for the browser into $PREFIX (its core and the browser's drivers, the longest)"
   unpack libsdl2
   rm -rf libsdl2-build && mkdir libsdl2-build
   for dir in $SDL_SOURCES; do ls libsdl2/src/$dir/*.c; done >libsdl2-sources
@@ -65,6 +72,7 @@ CONFIG
 fi
 
 if [ ! -f "$PREFIX/lib/libjpeg.a" ]; then
+  say "libjpeg-turbo for the browser into $PREFIX"
   unpack libjpeg-turbo
   # CMake's size checks misread emcc's answers; wasm32 has 4-byte size_t and long.
   build libjpeg-turbo jpeg-static -DSIZE_T=4 -DHAVE_SIZE_T=TRUE -DUNSIGNED_LONG=4 -DHAVE_UNSIGNED_LONG=TRUE \
@@ -78,6 +86,7 @@ fi
 # would add a third to the page's code. A prefix built with another list is built again.
 FREETYPE_MODULES="tt_driver_class sfnt_module_class ft_smooth_renderer_class"
 if [ "$(cat "$PREFIX/share/freetype-modules" 2>/dev/null)" != "$FREETYPE_MODULES" ]; then
+  say "FreeType (TrueType only) for the browser into $PREFIX"
   unpack freetype
   rm -rf freetype-build
   for module in $FREETYPE_MODULES; do
@@ -92,6 +101,7 @@ if [ "$(cat "$PREFIX/share/freetype-modules" 2>/dev/null)" != "$FREETYPE_MODULES
 fi
 
 if [ ! -f "$PREFIX/lib/libsamplerate.a" ]; then
+  say "libsamplerate for the browser into $PREFIX"
   unpack libsamplerate
   # The game converts with the fastest sinc only; the others' tables would add 1.4 MB to the page.
   build libsamplerate all -DBUILD_SHARED_LIBS=OFF -DBUILD_TESTING=OFF -DLIBSAMPLERATE_EXAMPLES=OFF \
