@@ -33,6 +33,7 @@ const WindowTexts kFrench{
     .caption = "  Fimbo trouve les nombres avec Kwendo",
     .points = "points",
     .onePoint = "point",
+    .zeroIsSingular = true,
     .sum = "Total ",
     .noMouse = "Aucune souris n'a été trouvée.",
     .noSoundCard = "Aucune carte son n'a été trouvée.",
@@ -47,7 +48,7 @@ const WindowTexts kSpanish{
     .onePoint = "punto",
     .sum = "Total ",
     .noMouse = "No se encontró ningún ratón.",
-    .noSoundCard = "No se encontró tarjeta de sonido.",
+    .noSoundCard = "No se encontró ninguna tarjeta de sonido.",
     .cannotBeUsed = "El programa no se puede usar.",
     .forPreschool = " Programa para niños de preescolar",
     .date = " 22/07/2010",
@@ -78,5 +79,6 @@ const char* Text(const char* WindowTexts::*line) {
 }
 
 std::string PointsCaption(int points) {
-    return std::to_string(points) + " " + Text(points == 1 || points == -1 ? &WindowTexts::onePoint : &WindowTexts::points);
+    const bool singular = points == 1 || points == -1 || (points == 0 && OwnTexts(kw::CurrentLanguage()).zeroIsSingular);
+    return std::to_string(points) + " " + Text(singular ? &WindowTexts::onePoint : &WindowTexts::points);
 }

@@ -9,6 +9,7 @@ struct WindowTexts {
     const char* caption;       // the title bar; the names Fimbo and Kwendo stay
     const char* points;        // after the points of the game: "12 Punkte"
     const char* onePoint;      // after a single point, in languages that say it so
+    bool zeroIsSingular = false;  // "0 point": French counts nothing in the singular as well
     const char* sum;           // before the point sum, with its trailing space
     const char* noMouse;       // the warnings on their red panels
     const char* noSoundCard;
@@ -23,5 +24,5 @@ const WindowTexts& OwnTexts(kw::Language language);
 // A line in the game's language, German where that language has none.
 const char* Text(const char* WindowTexts::*line);
 
-// "12 Punkte", "1 point".
+// "12 Punkte", "1 point", "0 point" in French.
 std::string PointsCaption(int points);

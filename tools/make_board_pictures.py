@@ -53,9 +53,9 @@ WORDS = {
            "banner": ("Find the number you hear", "and click on it with the mouse")},
     "fr": {"hello": "Bonjour", "bye": "À bientôt", "start": "Jouer", "quit": "Fini",
            "banner": ("Trouve le nombre que tu entends", "et clique dessus avec la souris")},
-    "es": {"hello": "Hola", "bye": "Hasta pronto", "start": "Jugar", "quit": "Fin",
+    "es": {"hello": "Hola", "bye": "Hasta pronto", "start": "Jugar", "quit": "Listo",
            "banner": ("Busca el número que oyes", "y haz clic en él con el ratón")},
-    "it": {"hello": "Ciao", "bye": "A presto", "start": "Gioca", "quit": "Fine",
+    "it": {"hello": "Ciao", "bye": "A presto", "start": "Gioca", "quit": "Finito",
            "banner": ("Trova il numero che senti", "e cliccalo con il mouse")},
 }
 GERMAN = WORDS["de"]
@@ -344,25 +344,28 @@ def curtain_background():
     return rgb * (0.92 + 0.12 * sheen[..., None])
 
 
-def bubble_letters(rgb, text, box):
-    """Glossy pale-blue bubble type filling `box` (left, top, right, bottom, inclusive)."""
+def bubble_letters(rgb, text, box, scale=1.0):
+    """Glossy pale-blue bubble type filling `box` (left, top, right, bottom, inclusive).
+    Type drawn smaller than the German word (scale below 1) has its rim, dome and gloss
+    made as much finer, so that the holes of its letters stay open."""
     left, top, right, bottom = box
-    grow = int(BUBBLE_GROW * SS)
+    grow = int(BUBBLE_GROW * scale * SS)
     ink = text_mask(text, NUMERAL_FONT, 200)
     w, h = (right - left + 1) * SS - 2 * grow, (bottom - top + 1) * SS - 2 * grow
     m = place(resize(ink, w, h), rgb.shape[:2], left * SS + grow, top * SS + grow)
     shape = dilate(m, grow)  # round and thick
-    dome = blur(shape, 4 * SS)
-    lit = relief(shape, 4 * SS)
+    dome = blur(shape, 4 * scale * SS)
+    lit = relief(shape, 4 * scale * SS)
     colour = toward(BUBBLE_DEEP, BUBBLE_PALE, np.clip(dome * 1.6 - 0.3, 0.0, 1.0))
     colour = np.where(lit[..., None] > 0,
                       toward(colour, (235, 248, 255), np.maximum(lit, 0) * 0.6),
                       toward(colour, np.asarray(BUBBLE_DEEP) * 0.7, np.maximum(-lit, 0) * 0.7))
-    core = smoothstep((blur(shape, 2 * SS) - 0.85) / 0.1 + 0.5)
-    glint = blur(np.clip(core - shift(core, int(2.5 * SS), 3 * SS), 0.0, 1.0), 0.6 * SS)
+    core = smoothstep((blur(shape, 2 * scale * SS) - 0.85) / 0.1 + 0.5)
+    glint = blur(np.clip(core - shift(core, int(2.5 * scale * SS), int(3 * scale * SS)), 0.0, 1.0),
+                 0.6 * scale * SS)
     colour = mix(colour, (255, 255, 255), glint * 0.95)
     rgb = mix(rgb, (20, 10, 40), blur(shift(shape, 2 * SS, 3 * SS), 2 * SS) * 0.55)
-    rgb = mix(rgb, BUBBLE_RIM, smoothstep(blur(shape, 0.8 * SS) / 0.15))
+    rgb = mix(rgb, BUBBLE_RIM, smoothstep(blur(shape, 0.8 * scale * SS) / 0.15))
     return mix(rgb, colour, shape)
 
 
@@ -392,11 +395,11 @@ def ink_top(text, font_path, size):
 
 
 def word_box(text, german, box, room):
-    """Where another language's word goes: drawn as the German word is, letters as high and
-    as wide and on the same baseline, centred where the German one stands; smaller only
-    where it would not fit between `room`'s edges."""
+    """Where another language's word goes, and its size against the German word: drawn as
+    the German word is, letters as high and as wide and on the same baseline, centred where
+    the German one stands; smaller only where it would not fit between `room`'s edges."""
     if text == german:
-        return box
+        return box, 1.0
     left, top, right, bottom = box
     size = 200
     own, theirs = text_mask(text, NUMERAL_FONT, size), text_mask(german, NUMERAL_FONT, size)
@@ -408,7 +411,7 @@ def word_box(text, german, box, room):
     middle_y = (top + bottom + 1) / 2
     y, width, height = middle_y + (y - middle_y) * fit, width * fit, height * fit
     x = min(max((left + right + 1) / 2 - width / 2, room[0]), room[1] - width)
-    return (int(round(x)), int(round(y)), int(round(x + width)) - 1, int(round(y + height)) - 1)
+    return (int(round(x)), int(round(y)), int(round(x + width)) - 1, int(round(y + height)) - 1), fit
 
 
 def make_curtains():
@@ -417,13 +420,14 @@ def make_curtains():
     with_teddy = teddy(upper, (25, 52, 126, 180))
 
     def hello(word):
-        box = word_box(word, GERMAN["hello"], HELLO_BOX, HELLO_ROOM)
-        picture = downsample(teddy(bubble_letters(upper, word, box), (305, 58, 405, 199)))
+        box, scale = word_box(word, GERMAN["hello"], HELLO_BOX, HELLO_ROOM)
+        picture = downsample(teddy(bubble_letters(upper, word, box, scale), (305, 58, 405, 199)))
         picture[-1] = WHITE  # lies under the lower curtain's first row
         return to_image(picture)
 
     def bye(word):
-        return to_image(downsample(bubble_letters(with_teddy, word, word_box(word, GERMAN["bye"], BYE_BOX, BYE_ROOM))))
+        box, scale = word_box(word, GERMAN["bye"], BYE_BOX, BYE_ROOM)
+        return to_image(downsample(bubble_letters(with_teddy, word, box, scale)))
 
     for language, words in WORDS.items():
         worded(jpeg_progressive, language, words, "hello", "Image_Vor_oben.jpg", hello)

@@ -2,12 +2,14 @@
 """Makes the game's recordings: assets/sounds/SOUND0.wav ... SOUND27.wav (there is no SOUND24),
 and the spoken ones again in each other language, in assets/sounds/<language>/.
 
-Speech comes from SVOX Pico (pico2wave, Debian's libttspico-utils), a little slower and
-higher than its own voice, for small children; the effects from sox. sox delivers raw
-samples; this script writes the RIFF WAVE images around them itself, so that every file has
-exactly the chunk layout and data length the game expects, in every language. Pico says the
-same text the same way every time, and sox is seeded (sox -R), so rerunning the script
-reproduces the same bytes.
+Speech comes from SVOX Pico (pico2wave, Debian's libttspico-utils), higher than its own
+voice and at a pace a small child follows; the effects from sox. Each line is band-limited
+to its file's rate and cut where its sound is measured to end, so that no word loses its
+last consonant; the table assets/sounds/speech-spans.tsv records where the speech lies in
+each file, for the test that keeps it so. sox delivers raw samples; this script writes the
+RIFF WAVE images around them itself, so that every file has exactly the chunk layout and
+data length the game expects, in every language. Pico says the same text the same way
+every time, and sox is seeded (sox -R), so rerunning the script reproduces the same bytes.
 
 Run from anywhere: /usr/bin/python3 tools/make_sounds.py
 """
@@ -18,159 +20,180 @@ import sys
 import tempfile
 from xml.sax.saxutils import escape
 
+import numpy
+
+import speech_span
+
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "assets", "sounds")
+SPANS = os.path.join(OUT_DIR, "speech-spans.tsv")
+SPANS_HEADER = ("# Where Pico's speech lies in each spoken file, as it said the line: language, sound,\n"
+                "# first sample and end sample of its 10 ms frames within 35 dB of the loudest.\n"
+                "# Written by tools/make_sounds.py; tests/media/speech_ends_test.py holds the files to it.\n")
 
 LEAD_IN = 0.05  # seconds of quiet before the voice starts, where the length allows it
+FADE_IN = 0.01  # seconds of the voice's own quiet kept before its first sound, faded in
+FADE_OUT = 0.02  # and after its last, faded out
+END_QUIET = 0.04  # seconds of quiet at least after the last sound: 30 ms, and a frame of leeway
+# Plain triangular dither: it keeps a faint consonant audible under the 8-bit steps. sox's
+# noise shaping at 11,025 Hz frees 2-5 kHz but raises the whole noise 6 dB (14 dB below
+# 500 Hz), to within 35 dB of the loudest speech: a hiss in every pause.
+DITHER = ["dither"]
 
 
 class Voice:
-    """One of Pico's voices, a little slower and a little higher than it speaks by itself,
-    for small children (100 is Pico's own speed and pitch)."""
+    """One of Pico's voices, slower and a little higher than it speaks by itself, for small
+    children (100 is Pico's own speed and pitch)."""
 
     def __init__(self, locale, speed, pitch):
         self.locale, self.speed, self.pitch = locale, speed, pitch
 
-    def markup(self, text):
-        return f'<speed level="{self.speed}"><pitch level="{self.pitch}">{text}</pitch></speed>'
+    def markup(self, text, speed=None):
+        said = escape(text).replace(" | ", '<break time="0ms"/> ')
+        return (f'<speed level="{speed or self.speed}"><pitch level="{self.pitch}">{said}'
+                '</pitch></speed>')
 
 
-# What the voice says in each language, by sound name: the sixteen prompts ask for their
-# number; SOUND17 says goodbye; SOUND18, SOUND22 and SOUND25 answer a wrong click (SOUND18
-# at the third miss); SOUND19 and SOUND20 end a game with a high or a low score.
+# What the voice says in each language, by sound name, with the syllables a listener counts
+# in it: the sixteen prompts ask for their number; SOUND17 says goodbye; SOUND18, SOUND22 and
+# SOUND25 answer a wrong click (SOUND18 at the third miss); SOUND19 and SOUND20 end a game
+# with a high or a low score. Pico lets a number's last consonant fade when the number ends a
+# phrase; a bar after the number (a short pause, the phrase going on) makes it say it whole.
+# Each line is spoken at the speed that gives it a child's pace (see PACE); a line other
+# than a prompt that cannot fit its file at that pace carries the speed it fits at.
 GERMAN = {
-    "SOUND0": "Wo ist denn die Null?",
-    "SOUND1": "Zeig mir die Eins! Wo ist die Eins?",
-    "SOUND2": "Die Zwei! Wo ist die Zwei?",
-    "SOUND3": "Finde die Drei!",
-    "SOUND4": "Wo ist denn die Vier?",
-    "SOUND5": "Klick mal auf die Fünf!",
-    "SOUND6": "Finde die Sechs!",
-    "SOUND7": "Wo ist die Sieben?",
-    "SOUND8": "Finde die Acht!",
-    "SOUND9": "Wo ist die Neun?",
-    "SOUND10": "Finde die Zehn!",
-    "SOUND11": "Wo ist die Elf?",
-    "SOUND12": "Wo ist denn die Zwölf?",
-    "SOUND13": "Zeig mir die Dreizehn!",
-    "SOUND14": "Finde die Vierzehn!",
-    "SOUND15": "Wo ist die Fünfzehn?",
-    "SOUND17": "Tschüss, bis bald! Auf Wiedersehen!",
-    "SOUND18": "Versuch es nochmal.",
-    "SOUND19": "Super gemacht! Das hast du ganz toll gemacht!",
-    "SOUND20": "Gut, übe weiter!",
-    "SOUND22": "Die nicht!",
-    "SOUND25": "Nein, die nicht.",
+    "SOUND0": ("Wo ist denn die Null?", 5),
+    "SOUND1": ("Die Eins | wo ist sie? Zeig mir die Eins!", 9),
+    "SOUND2": ("Die Zwei! Wo ist die Zwei?", 6),
+    "SOUND3": ("Finde die Drei!", 4),
+    "SOUND4": ("Wo ist denn die Vier?", 5),
+    "SOUND5": ("Die Fünf | wo ist sie?", 5),
+    "SOUND6": ("Die Sechs!", 2),
+    "SOUND7": ("Such die Sieben!", 4),
+    "SOUND8": ("Die Acht | such sie!", 4),
+    "SOUND9": ("Wo ist die Neun?", 4),
+    "SOUND10": ("Finde die Zehn!", 4),
+    "SOUND11": ("Such die Elf!", 3),
+    "SOUND12": ("Die Zwölf | wo ist sie?", 5),
+    "SOUND13": ("Zeig mir die Dreizehn!", 5),
+    "SOUND14": ("Finde die Vierzehn!", 5),
+    "SOUND15": ("Such die Fünfzehn!", 4),
+    "SOUND17": ("Tschüss, bis bald!", 3),
+    "SOUND18": ("Versuch es nochmal.", 5),
+    "SOUND19": ("Super gemacht! Das war ganz toll!", 8),
+    "SOUND20": ("Übe weiter!", 4),
+    "SOUND22": ("Die nicht!", 2, 102),
+    "SOUND25": ("Nein, die nicht.", 3),
 }
 
 ENGLISH = {
-    "SOUND0": "Where is number zero?",
-    "SOUND1": "Show me number one! Where is number one?",
-    "SOUND2": "Number two! Where is number two?",
-    "SOUND3": "Find number three!",
-    "SOUND4": "Where is number four?",
-    "SOUND5": "Click on number five!",
-    "SOUND6": "Find the six!",
-    "SOUND7": "Where's the seven?",
-    "SOUND8": "Find number eight!",
-    "SOUND9": "Where is number nine?",
-    "SOUND10": "Find number ten!",
-    "SOUND11": "Where's the eleven?",
-    "SOUND12": "Where is number twelve?",
-    "SOUND13": "Show me number thirteen!",
-    "SOUND14": "Find number fourteen!",
-    "SOUND15": "Where is number fifteen?",
-    "SOUND17": "Goodbye, see you soon!",
-    "SOUND18": "Try again.",
-    "SOUND19": "Well done! That was brilliant!",
-    "SOUND20": "Good, keep trying!",
-    "SOUND22": "Not that!",
-    "SOUND25": "No, not that one.",
+    "SOUND0": ("Where is number zero?", 6),
+    "SOUND1": ("Show me number one! Where is number one?", 10),
+    "SOUND2": ("Number two! Where is number two?", 8),
+    "SOUND3": ("Find number three!", 4),
+    "SOUND4": ("Where is number four?", 5),
+    "SOUND5": ("Number five | where is it?", 6),
+    "SOUND6": ("Find the six!", 3),
+    "SOUND7": ("Where's the seven?", 4),
+    "SOUND8": ("Find number eight!", 4),
+    "SOUND9": ("Where is number nine?", 5),
+    "SOUND10": ("Find number ten!", 4),
+    "SOUND11": ("Find eleven!", 4),
+    "SOUND12": ("Number twelve | where is it?", 6),
+    "SOUND13": ("Show me number thirteen!", 6),
+    "SOUND14": ("Find number fourteen!", 5),
+    "SOUND15": ("Where is number fifteen?", 6),
+    "SOUND17": ("Goodbye, see you soon!", 5),
+    "SOUND18": ("Try again.", 3),
+    "SOUND19": ("Well done! That was brilliant!", 6),
+    "SOUND20": ("Good, keep practising!", 5, 96),
+    "SOUND22": ("Not that one!", 3, 125),
+    "SOUND25": ("No, not that one.", 4),
 }
 
 FRENCH = {
-    "SOUND0": "Où est le zéro ?",
-    "SOUND1": "Montre-moi le un ! Où est le un ?",
-    "SOUND2": "Le deux ! Où est le deux ?",
-    "SOUND3": "Trouve le trois !",
-    "SOUND4": "Où est le quatre ?",
-    "SOUND5": "Clique sur le cinq !",
-    "SOUND6": "Trouve le six !",
-    "SOUND7": "Où est le sept ?",
-    "SOUND8": "Trouve le huit !",
-    "SOUND9": "Où est le neuf ?",
-    "SOUND10": "Trouve le dix !",
-    "SOUND11": "Où est le onze ?",
-    "SOUND12": "Où est donc le douze ?",
-    "SOUND13": "Montre-moi le treize !",
-    "SOUND14": "Trouve le quatorze !",
-    "SOUND15": "Où est le quinze ?",
-    "SOUND17": "Au revoir, à bientôt !",
-    "SOUND18": "Essaie encore une fois.",
-    "SOUND19": "Bravo ! Tu as très bien joué !",
-    "SOUND20": "C'est bien, continue !",
-    "SOUND22": "Pas celui-là !",
-    "SOUND25": "Non, pas celui-là.",
+    "SOUND0": ("Où est le zéro ?", 5),
+    "SOUND1": ("Montre-moi le un ! Où est le un ?", 9),
+    "SOUND2": ("Le deux ! Où est le deux ?", 6),
+    "SOUND3": ("Trouve le trois !", 3),
+    "SOUND4": ("Où est le quatre ?", 4),
+    "SOUND5": ("Le cinq | clique dessus !", 5),
+    "SOUND6": ("Le six !", 2),
+    "SOUND7": ("Le sept !", 2),
+    "SOUND8": ("Le huit | trouve-le !", 4),
+    "SOUND9": ("Le neuf | trouve-le !", 4),
+    "SOUND10": ("Le dix | trouve-le !", 4),
+    "SOUND11": ("Où est le onze ?", 4),
+    "SOUND12": ("Où est donc le douze ?", 5),
+    "SOUND13": ("Le treize | où est-il ?", 5),
+    "SOUND14": ("Trouve le quatorze !", 4),
+    "SOUND15": ("Où est le quinze ?", 4),
+    "SOUND17": ("Au revoir, à bientôt !", 6),
+    "SOUND18": ("Essaie encore !", 4),
+    "SOUND19": ("Bravo ! Tu as très bien joué !", 8),
+    "SOUND20": ("Bien, entraîne-toi !", 4, 68),
+    "SOUND22": ("Raté !", 2, 72),
+    "SOUND25": ("Non, pas celui-là.", 5, 72),
 }
 
 SPANISH = {
-    "SOUND0": "¿Dónde está el cero?",
-    "SOUND1": "¡El uno! ¿Dónde está el uno?",
-    "SOUND2": "¡El dos! ¿Dónde está el dos?",
-    "SOUND3": "¡Busca el tres!",
-    "SOUND4": "¿Dónde está el cuatro?",
-    "SOUND5": "¡Haz clic en el cinco!",
-    "SOUND6": "¡Busca el seis!",
-    "SOUND7": "¡Busca el siete!",
-    "SOUND8": "¡Busca el ocho!",
-    "SOUND9": "¿Dónde está el nueve?",
-    "SOUND10": "¡Busca el diez!",
-    "SOUND11": "¡Busca el once!",
-    "SOUND12": "¿Dónde está el doce?",
-    "SOUND13": "¡Enséñame el trece!",
-    "SOUND14": "¡Busca el catorce!",
-    "SOUND15": "¿Dónde está el quince?",
-    "SOUND17": "¡Adiós, hasta pronto!",
-    "SOUND18": "Inténtalo otra vez.",
-    "SOUND19": "¡Muy bien! ¡Lo has hecho genial!",
-    "SOUND20": "¡Bien, sigue así!",
-    "SOUND22": "¡Ese no!",
-    "SOUND25": "No, ese no.",
+    "SOUND0": ("¿Dónde está el cero?", 6),
+    "SOUND1": ("¿Dónde está el uno?", 6),
+    "SOUND2": ("El dos | ¿dónde está el dos?", 7),
+    "SOUND3": ("¡Busca el tres!", 4),
+    "SOUND4": ("¿Dónde está el cuatro?", 6),
+    "SOUND5": ("¡Haz clic en el cinco!", 6),
+    "SOUND6": ("¡Busca el seis!", 3),
+    "SOUND7": ("¡Busca el siete!", 4),
+    "SOUND8": ("¡Busca el ocho!", 4),
+    "SOUND9": ("¿Dónde está el nueve?", 6),
+    "SOUND10": ("¡Busca el diez!", 4),
+    "SOUND11": ("¡Busca el once!", 4),
+    "SOUND12": ("¿Dónde está el doce?", 6),
+    "SOUND13": ("¡Enséñame el trece!", 6),
+    "SOUND14": ("¡Busca el catorce!", 5),
+    "SOUND15": ("¿Dónde está el quince?", 6),
+    "SOUND17": ("¡Adiós, hasta pronto!", 6),
+    "SOUND18": ("Inténtalo otra vez.", 6),
+    "SOUND19": ("¡Muy bien! ¡Lo has hecho genial!", 8),
+    "SOUND20": ("¡Sigue practicando!", 6, 95),
+    "SOUND22": ("¡Ese no!", 3, 86),
+    "SOUND25": ("No, ese no.", 4),
 }
 
 ITALIAN = {
-    "SOUND0": "Dov'è lo zero?",
-    "SOUND1": "Fammi vedere l'uno! Dov'è l'uno?",
-    "SOUND2": "Il due! Dov'è il due?",
-    "SOUND3": "Trova il tre!",
-    "SOUND4": "Dov'è il quattro?",
-    "SOUND5": "Clicca sul cinque!",
-    "SOUND6": "Trova il sei!",
-    "SOUND7": "Dov'è il sette?",
-    "SOUND8": "Trova l'otto!",
-    "SOUND9": "Dov'è il nove?",
-    "SOUND10": "Trova il dieci!",
-    "SOUND11": "Dov'è l'undici?",
-    "SOUND12": "Dov'è il dodici?",
-    "SOUND13": "Fammi vedere il tredici!",
-    "SOUND14": "Trova il quattordici!",
-    "SOUND15": "Dov'è il quindici?",
-    "SOUND17": "Ciao, a presto! Arrivederci!",
-    "SOUND18": "Prova ancora una volta.",
-    "SOUND19": "Evviva! Hai fatto proprio un bel lavoro!",
-    "SOUND20": "Bene, continua!",
-    "SOUND22": "Quello no!",
-    "SOUND25": "No, non quello.",
+    "SOUND0": ("Dov'è lo zero?", 5),
+    "SOUND1": ("Fammi vedere l'uno!", 7),
+    "SOUND2": ("Il due! Dov'è il due?", 7),
+    "SOUND3": ("Trova il tre!", 3),
+    "SOUND4": ("Dov'è il quattro?", 4),
+    "SOUND5": ("Clicca sul cinque!", 5),
+    "SOUND6": ("Trova il sei!", 3),
+    "SOUND7": ("Dov'è il sette?", 4),
+    "SOUND8": ("Trova l'otto!", 4),
+    "SOUND9": ("Dov'è il nove?", 4),
+    "SOUND10": ("Trova il dieci!", 4),
+    "SOUND11": ("L'undici!", 3),
+    "SOUND12": ("Dov'è il dodici?", 5),
+    "SOUND13": ("Fammi vedere il tredici!", 8),
+    "SOUND14": ("Dov'è il quattordici?", 6),
+    "SOUND15": ("Dov'è il quindici?", 5),
+    "SOUND17": ("Ciao, a presto! Arrivederci!", 9, 93),
+    "SOUND18": ("Prova ancora!", 4),
+    "SOUND19": ("Evviva! Hai fatto proprio un bel lavoro!", 13, 90),
+    "SOUND20": ("Bene, esercitati!", 6, 95),
+    "SOUND22": ("Quello no!", 3, 90),
+    "SOUND25": ("No, non quello.", 4),
 }
 
 # German is the game's own language: its files lie in assets/sounds/ itself, beside the
 # effects; every other language has the spoken sounds alone, in a folder of its own.
 # The French voice speaks much faster by itself than the others, so it is slowed more.
 LANGUAGES = [
-    ("de", Voice("de-DE", speed=90, pitch=110), GERMAN),
+    ("de", Voice("de-DE", speed=98, pitch=110), GERMAN),
     ("en", Voice("en-GB", speed=90, pitch=110), ENGLISH),
-    ("fr", Voice("fr-FR", speed=75, pitch=110), FRENCH),
-    ("es", Voice("es-ES", speed=90, pitch=110), SPANISH),
+    ("fr", Voice("fr-FR", speed=65, pitch=110), FRENCH),
+    ("es", Voice("es-ES", speed=86, pitch=110), SPANISH),
     ("it", Voice("it-IT", speed=90, pitch=110), ITALIAN),
 ]
 
@@ -193,28 +216,82 @@ class Format:
                 "-c", str(self.channels), "-L"]
 
 
-def sox(*args):
-    return subprocess.run(["sox", "-R", "-V1", *args], check=True, stdout=subprocess.PIPE).stdout
+def sox(*args, input=None):
+    return subprocess.run(["sox", "-R", "-V1", *args], input=input, check=True,
+                          stdout=subprocess.PIPE).stdout
 
 
 # ---- samples ---------------------------------------------------------------------------
 
-def speech(tmp, voice, text, fmt, data_bytes):
+def pico_says(tmp, speaker, text, rate, speed=None):
+    """What Pico says, band-limited to the rate, as floats in -1 ... 1."""
     wav = os.path.join(tmp, "voice.wav")  # pico2wave wants the name to end in .wav
-    subprocess.run(["pico2wave", "-l", voice.locale, "-w", wav, voice.markup(escape(text))],
+    subprocess.run(["pico2wave", "-l", speaker.locale, "-w", wav, speaker.markup(text, speed)],
                    check=True)
-    samples = sox(wav, *fmt.sox_raw(), "-",
-                  "highpass", "80",
-                  # trim the quiet at both ends, with a short fade so nothing clicks
-                  "silence", "1", "0.01", "1%", "fade", "q", "0.005", "reverse",
-                  "silence", "1", "0.01", "1%", "fade", "q", "0.02", "reverse",
-                  "gain", "-n", "-1")
-    slack = data_bytes - len(samples)
+    return numpy.frombuffer(sox(wav, "-t", "f32", "-c", "1", "-", "highpass", "80",
+                                "rate", "-v", str(rate)), dtype=numpy.float32)
+
+
+def fade(n, rising):
+    """A half-cosine from quiet to full (or back) over n samples."""
+    ramp = 0.5 - 0.5 * numpy.cos(numpy.pi * (numpy.arange(n) + 1) / n)
+    return ramp if rising else ramp[::-1]
+
+
+def paced_speed(tmp, speaker, text, syllables, aim):
+    """The speed at which the line's syllables come nearest `aim` a second, the pauses
+    between its phrases aside, and the pace it gives there. Pico's pauses grow and shrink
+    by steps with the speed, so the pace does too: a few steps toward the aim, then the
+    nearest speed around."""
+    def pace(speed):
+        said = pico_says(tmp, speaker, text, MONO_11K.rate, speed)
+        return syllables / speech_span.speaking_seconds(said, MONO_11K.rate)
+
+    speed = speaker.speed
+    for _ in range(3):
+        speed = round(speed * aim / pace(speed))
+    paces = {s: pace(s) for s in range(speed - SPEED_SEARCH, speed + SPEED_SEARCH + 1)}
+    best = min(paces, key=lambda s: (abs(paces[s] - aim), s))
+    return best, paces[best]
+
+
+def speech(tmp, speaker, text, fmt, data_bytes, speed=None):
+    """The line as the file holds it, and where its speech lies in the file (in samples).
+
+    The voice is cut where its sound ends, measured, never at a loudness: a final consonant
+    lies far under the vowel before it. The fades lie in the quiet before and after."""
+    rate = fmt.rate
+    said = pico_says(tmp, speaker, text, rate, speed)
+    first, last = speech_span.extent(said, rate)
+    begin = max(0, first - round(FADE_IN * rate))
+    end = min(len(said), last + round(FADE_OUT * rate))
+    kept = said[begin:end].astype(numpy.float64)
+    kept[:first - begin] *= fade(first - begin, rising=True)
+    kept[last - begin:] *= fade(end - last, rising=False)
+    kept *= 10 ** (-1 / 20) / numpy.abs(kept).max()
+    samples = sox("-t", "f32", "-r", str(rate), "-c", "1", "-", *fmt.sox_raw(), "-",
+                  *DITHER, input=kept.astype(numpy.float32).tobytes())
+
+    frames = data_bytes // fmt.frame_bytes
+    kept_frames = len(samples) // fmt.frame_bytes
+    slack = frames - kept_frames - round(END_QUIET * rate) + (end - last)
     if slack < 0:
-        sys.exit(f"'{text}' is {len(samples)} bytes, longer than its {data_bytes}: "
-                 "shorten the words")
-    lead = min(slack // fmt.frame_bytes, int(LEAD_IN * fmt.rate)) * fmt.frame_bytes
-    return fmt.silence * lead + samples + fmt.silence * (slack - lead)
+        raise TooLong(f"'{text}' needs {-slack / rate:.2f} s more than its {frames / rate:.2f} s: "
+                      "shorten the words")
+    lead = min(slack, round(LEAD_IN * rate))
+    # the file's 10 ms frames on those the speech was measured in, where the length allows
+    frame = round(speech_span.FRAME_SECONDS * rate)
+    aligned = lead - (lead - begin) % frame
+    lead = aligned if aligned >= 0 else aligned + frame if aligned + frame <= slack else lead
+    heard = speech_span.span(said, rate)
+    where = (lead + heard[0] - begin, lead + heard[1] - begin)
+    pad = frames - lead - kept_frames
+    quiet = fmt.silence * fmt.frame_bytes
+    return quiet * lead + samples + quiet * pad, where
+
+
+class TooLong(Exception):
+    pass
 
 
 def fit(samples, fmt, data_bytes):
@@ -338,28 +415,91 @@ CATALOGUE = [(f"SOUND{n}", MONO_11K, size, with_editor_chunks, SPOKEN)
     ("SOUND27", Format(22050), 2205, with_fact, ding),
 ]
 SPOKEN_NAMES = {name for name, _, _, _, make in CATALOGUE if make is SPOKEN}
+PROMPT_NAMES = {f"SOUND{n}" for n in range(16)}
+# Syllables a second in each line, the pauses between its phrases aside: a pace a small
+# child follows, which every prompt keeps. A line is spoken at the pace aimed at, or faster
+# within the range where its file is too short for that.
+PACE = (3.5, 4.0)
+PACE_AIMS = (3.75, 3.95)
+SPEED_SEARCH = 6  # how far around the speed the steps toward the aim reached to look
+
+
+def pace(lang, paces):
+    """The language's pace; a fault for each prompt that a child could not follow."""
+    prompts = [p for name, p, _ in paces if name in PROMPT_NAMES]
+    others = [p for name, p, _ in paces if name not in PROMPT_NAMES]
+    speeds = [speed for name, _, speed in paces]
+    print(f"{lang}: prompts at {min(prompts):.2f} to {max(prompts):.2f} syllables a second, "
+          f"{sum(prompts) / len(prompts):.2f} on average; the other lines at {min(others):.2f} "
+          f"to {max(others):.2f}; speeds {min(speeds)} to {max(speeds)}")
+    return [f"{lang} {name}: {p:.2f} syllables a second, not {PACE[0]}-{PACE[1]}"
+            for name, p, _ in paces if name in PROMPT_NAMES and not PACE[0] <= p <= PACE[1]]
+
+
+def spoken(tmp, speaker, name, line, fmt, data_bytes):
+    """The line's file data, where its speech lies, its pace and its speed: at the first
+    pace aimed at that fits its file, or for a line other than a prompt that fits at none,
+    at the speed it carries."""
+    text, syllables, *own_speed = line
+    for aim in PACE_AIMS:
+        speed, paced = paced_speed(tmp, speaker, text, syllables, aim)
+        try:
+            return (*speech(tmp, speaker, text, fmt, data_bytes, speed), paced, speed)
+        except TooLong as fault:
+            too_long = fault
+    if name in PROMPT_NAMES or not own_speed:
+        raise too_long
+    said = pico_says(tmp, speaker, text, fmt.rate, own_speed[0])
+    paced = syllables / speech_span.speaking_seconds(said, fmt.rate)
+    return (*speech(tmp, speaker, text, fmt, data_bytes, own_speed[0]), paced, own_speed[0])
+
+
+def make_language(tmp, lang, speaker, lines):
+    """Every file of the language by path, with its table rows, or the faults found."""
+    if set(lines) != SPOKEN_NAMES:
+        return {}, [], [f"{lang}: lines for {sorted(set(lines) ^ SPOKEN_NAMES)} do not match "
+                        "the spoken sounds"]
+    out_dir = OUT_DIR if lang == "de" else os.path.join(OUT_DIR, lang)
+    files, spans, paces, faults = {}, [], [], []
+    for name, fmt, data_bytes, layout, make in CATALOGUE:
+        if make is SPOKEN:
+            try:
+                data, (first, end), paced, speed = spoken(tmp, speaker, name, lines[name], fmt,
+                                                          data_bytes)
+            except TooLong as fault:
+                faults.append(f"{lang} {name}: {fault}")
+                continue
+            spans.append(f"{lang}\t{name}\t{first}\t{end}\n")
+            paces.append((name, paced, speed))
+            said = (f", speech {first / fmt.rate:.3f}-{end / fmt.rate:.3f} s, speed {speed}, "
+                    f"{paced:.2f} syllables a second")
+        elif lang == "de":
+            data, said = make(tmp, fmt, data_bytes), ""
+        else:
+            continue  # effects are the same in every language: the German files
+        assert len(data) == data_bytes, name
+        files[os.path.join(out_dir, name + ".wav")] = layout(fmt, data)
+        print(f"{lang} {name}: {fmt.rate} Hz, {fmt.bits} bits, {fmt.channels} ch, "
+              f"{data_bytes / (fmt.rate * fmt.frame_bytes):.2f} s{said}")
+    return files, spans, faults + pace(lang, paces)
 
 
 def main():
+    files, spans, faults = {}, [], []
     with tempfile.TemporaryDirectory() as tmp:
-        for lang, voice, lines in LANGUAGES:
-            if set(lines) != SPOKEN_NAMES:
-                sys.exit(f"{lang}: lines for {sorted(set(lines) ^ SPOKEN_NAMES)} do not match "
-                         "the spoken sounds")
-            out_dir = OUT_DIR if lang == "de" else os.path.join(OUT_DIR, lang)
-            os.makedirs(out_dir, exist_ok=True)
-            for name, fmt, data_bytes, layout, make in CATALOGUE:
-                if make is SPOKEN:
-                    data = speech(tmp, voice, lines[name], fmt, data_bytes)
-                elif lang == "de":
-                    data = make(tmp, fmt, data_bytes)
-                else:
-                    continue  # effects are the same in every language: the German files
-                assert len(data) == data_bytes, name
-                with open(os.path.join(out_dir, name + ".wav"), "wb") as f:
-                    f.write(layout(fmt, data))
-                print(f"{lang} {name}: {fmt.rate} Hz, {fmt.bits} bits, {fmt.channels} ch, "
-                      f"{data_bytes / (fmt.rate * fmt.frame_bytes):.2f} s")
+        for lang, speaker, lines in LANGUAGES:
+            made = make_language(tmp, lang, speaker, lines)
+            files.update(made[0])
+            spans += made[1]
+            faults += made[2]
+    if faults:
+        sys.exit("\n".join(faults))
+    for path, image in files.items():
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
+            f.write(image)
+    with open(SPANS, "w") as f:
+        f.write(SPANS_HEADER + "".join(spans))
 
 
 if __name__ == "__main__":

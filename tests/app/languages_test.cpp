@@ -69,9 +69,7 @@ TEST_P(LanguageTest, EveryLineIsItsOwnAndTheWindowShowsIt) {
         EXPECT_STREQ(Text(t.line), own);
     }
     EXPECT_EQ(Form1->Caption(), Own().caption);
-    EXPECT_EQ(Form1->Label_Punkte->Caption(), std::string("0 ") + Own().points);
-    EXPECT_EQ(PointsCaption(1), std::string("1 ") + Own().onePoint);
-    EXPECT_EQ(PointsCaption(-3), std::string("-3 ") + Own().points);
+    EXPECT_EQ(Form1->Label_Punkte->Caption(), PointsCaption(0));
     EXPECT_EQ(Form1->Label5->Caption(), Own().sum);
     EXPECT_EQ(Form1->Label3->Caption(), Own().noMouse);
     EXPECT_EQ(Form1->Label1->Caption(), Own().noSoundCard);
@@ -157,6 +155,29 @@ TEST_P(LanguageTest, TheClosedCurtainsGreetInIt) {
     for (int y = 0; y < 214; ++y)
         for (int x = 0; x < 430; ++x) differing += backend.FramePixel(28 + x, 90 + y) != hello->At(x, y);
     EXPECT_EQ(differing, 0);
+}
+
+// The points as each language counts them: one point in the singular, and in French nothing too.
+struct Count {
+    Language language;
+    int points;
+    const char* caption;
+};
+constexpr Count kCounts[] = {
+    {Language::German, 0, "0 Punkte"},   {Language::German, 1, "1 Punkte"},   {Language::English, 0, "0 points"},
+    {Language::English, 1, "1 point"},   {Language::English, -1, "-1 point"}, {Language::English, -3, "-3 points"},
+    {Language::French, 0, "0 point"},    {Language::French, 1, "1 point"},    {Language::French, -1, "-1 point"},
+    {Language::French, 2, "2 points"},   {Language::French, -3, "-3 points"}, {Language::Spanish, 0, "0 puntos"},
+    {Language::Spanish, 1, "1 punto"},   {Language::Italian, 0, "0 punti"},   {Language::Italian, 1, "1 punto"},
+    {Language::Italian, 112, "112 punti"},
+};
+
+TEST(PointsCaption, CountsAsTheLanguageDoes) {
+    for (const Count& c : kCounts) {
+        SetLanguage(c.language);
+        EXPECT_EQ(PointsCaption(c.points), c.caption) << LanguageCode(c.language);
+    }
+    SetLanguage(Language::German);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, LanguageTest, ::testing::ValuesIn(Languages().begin(), Languages().end()), NameOf);
