@@ -85,7 +85,7 @@ function(kwendo_language_packs out folder)
     list(FILTER files INCLUDE REGEX "/")
     add_custom_command(OUTPUT ${pack}
       COMMAND /usr/bin/python3 ${KWENDO_ROOT}/web/make_pack.py ${pack} ${own}
-      DEPENDS ${KWENDO_ROOT}/web/make_pack.py ${files} VERBATIM)
+      DEPENDS ${KWENDO_ROOT}/web/make_pack.py ${KWENDO_ROOT}/web/compress.py ${files} VERBATIM)
     list(APPEND packs ${pack})
   endforeach()
   set(${out} ${packs} PARENT_SCOPE)

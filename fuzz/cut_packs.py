@@ -1,13 +1,14 @@
 #!/usr/bin/python3
 """The pack fuzzer's first inputs, from the built packs: each of their files in a pack of its own,
-and each whole pack with every file cut to its first bytes; recordings are cut to those too, as
-all that their reader looks at lies there. Whole packs would only slow every run down.
+compressed as built, and each pack with every file made whole and cut to its first bytes (a pack
+may hold files as they are). Whole packs would only slow every run down.
   fuzz/cut_packs.py LENGTH OUT-FOLDER PACK [PACK ...]"""
 import os
 import struct
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'web'))
+from compress import whole  # noqa: E402
 from make_pack import pack  # noqa: E402
 
 
@@ -26,8 +27,8 @@ def main():
         with open(path, 'rb') as f:
             files = list(entries(f.read()))
         stem = os.path.splitext(os.path.basename(path))[0]
-        small = {f'{stem}-{n}': [(t, n, body[:length] if t == 'WAVE' else body)] for t, n, body in files}
-        small[f'{stem}-cut'] = [(t, n, body[:length // 16]) for t, n, body in files]
+        small = {f'{stem}-{n}': [(t, n, body)] for t, n, body in files}
+        small[f'{stem}-cut'] = [(t, n, whole(body)[:length // 16]) for t, n, body in files]
         for name, chosen in small.items():
             with open(os.path.join(out, name + '.pack'), 'wb') as f:
                 f.write(pack(chosen))

@@ -51,7 +51,7 @@ const Bitmap* BuiltInPicture(std::string_view name) {
 }
 
 LazyPicture PictureWhenShown(std::string_view name) {
-    const PictureFormat format = StoredPicture(name).type == "JPEG" ? PictureFormat::Jpeg : PictureFormat::Bitmap;
+    const PictureFormat format = HasResource("JPEG", name) ? PictureFormat::Jpeg : PictureFormat::Bitmap;
     return LazyPicture([name = std::string(name)] { return BuiltInPicture(name); }, format);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "media/compressed.h"
+
 namespace kw {
 
 namespace {
@@ -59,7 +61,15 @@ std::unique_ptr<ResourcePack> ResourcePack::Read(std::vector<std::uint8_t> bytes
         const char* type = index.Name();
         const char* name = type ? index.Name() : nullptr;
         if (!name || offset > all.size() || length > all.size() - offset) return nullptr;
-        pack->entries_.push_back({type, name, all.data() + offset, all.data() + offset + length});
+        const std::span<const std::uint8_t> file{all.data() + offset, length};
+        if (!IsCompressed(file)) {
+            pack->entries_.push_back({type, name, file.data(), file.data() + file.size()});
+            continue;
+        }
+        auto whole = Decompress(file);
+        if (!whole) return nullptr;
+        const std::vector<std::uint8_t>& kept = pack->whole_.emplace_back(std::move(*whole));
+        pack->entries_.push_back({type, name, kept.data(), kept.data() + kept.size()});
     }
     pack->table_ = {pack->entries_.data(), pack->entries_.size()};
     return pack;

@@ -1,8 +1,10 @@
 #include "media/resources.h"
 
 #include <iterator>
+#include <map>
 #include <memory>
 
+#include "media/compressed.h"
 #include "media/resource_pack.h"
 #include "toolkit/embedded.h"
 
@@ -18,12 +20,33 @@ const EmbeddedTable* languageResources[] = {&kResources_de, &kResources_en, &kRe
                                             &kResources_it};
 std::unique_ptr<ResourcePack> packs[std::size(languageResources)];
 
-}  // namespace
+// The page's program holds its files compressed: each is made whole when first asked for, and
+// kept (by where its compressed bytes lie). Asked for on the game's thread only.
+std::map<const std::uint8_t*, std::vector<std::uint8_t>> madeWhole;
 
-std::span<const std::uint8_t> FindOwnResource(Language language, std::string_view type, std::string_view name) {
+std::span<const std::uint8_t> Whole(std::span<const std::uint8_t> stored) {
+    if (!IsCompressed(stored)) return stored;
+    auto kept = madeWhole.find(stored.data());
+    if (kept == madeWhole.end()) kept = madeWhole.emplace(stored.data(), Decompress(stored).value_or(std::vector<std::uint8_t>{})).first;
+    return kept->second;
+}
+
+// As stored, perhaps compressed.
+std::span<const std::uint8_t> StoredOwn(Language language, std::string_view type, std::string_view name) {
     if (auto own = FindEmbedded(*languageResources[static_cast<int>(language)], type, name); !own.empty()) return own;
     // What every language shares is German's own too.
     return language == Language::German ? FindEmbedded(kResources, type, name) : std::span<const std::uint8_t>{};
+}
+
+std::span<const std::uint8_t> Stored(std::string_view type, std::string_view name) {
+    if (auto own = StoredOwn(CurrentLanguage(), type, name); !own.empty()) return own;
+    return StoredOwn(Language::German, type, name);
+}
+
+}  // namespace
+
+std::span<const std::uint8_t> FindOwnResource(Language language, std::string_view type, std::string_view name) {
+    return Whole(StoredOwn(language, type, name));
 }
 
 bool UseResourcePack(Language language, std::vector<std::uint8_t> bytes) {
@@ -36,9 +59,10 @@ bool UseResourcePack(Language language, std::vector<std::uint8_t> bytes) {
 }
 
 std::span<const std::uint8_t> FindResource(std::string_view type, std::string_view name) {
-    if (auto own = FindOwnResource(CurrentLanguage(), type, name); !own.empty()) return own;
-    return FindOwnResource(Language::German, type, name);
+    return Whole(Stored(type, name));
 }
+
+bool HasResource(std::string_view type, std::string_view name) { return !Stored(type, name).empty(); }
 
 std::vector<std::string_view> ResourceNames(std::string_view type) {
     std::vector<std::string_view> names;

@@ -13,6 +13,8 @@
 namespace kw {
 
 std::span<const std::uint8_t> FindResource(std::string_view type, std::string_view name);
+// Whether FindResource would find one, without making a compressed file whole.
+bool HasResource(std::string_view type, std::string_view name);
 // What one language itself holds under that name, without falling back to German.
 std::span<const std::uint8_t> FindOwnResource(Language language, std::string_view type, std::string_view name);
 // The page's: a language's recordings and worded pictures from a pack it fetched (see

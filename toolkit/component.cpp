@@ -135,7 +135,9 @@ Control* WinControl::ControlAt(Point p) {
 
 void WinControl::PaintTree(Canvas& canvas, const Rect& clip) { PaintAt(canvas, clip, WindowRect()); }
 
-// r is this control's rectangle in window coordinates; children are placed from it.
+// r is this control's rectangle in window coordinates; children are placed from it. A child is
+// painted only where no opaque sibling above it covers it, so a picture wholly hidden (the
+// cells behind the closed curtains, the hidden pictures under the number board) is not decoded.
 void WinControl::PaintAt(Canvas& canvas, const Rect& clip, const Rect& r) {
     Rect inside = clip.Intersect(r);
     if (inside.Empty()) return;
@@ -146,26 +148,42 @@ void WinControl::PaintAt(Canvas& canvas, const Rect& clip, const Rect& r) {
         for (Control* c : children_) {
             if (c->Windowed() != windowed || !c->Visible()) continue;
             Rect cr = c->Bounds().Offset(r.x, r.y);
-            if (windowed) {
-                static_cast<WinControl*>(c)->PaintAt(canvas, inside, cr);
-                continue;
+            for (const Rect& shown : ShownOf(c, inside.Intersect(cr), r)) {
+                if (windowed) {
+                    static_cast<WinControl*>(c)->PaintAt(canvas, shown, cr);
+                    continue;
+                }
+                canvas.SetClip(shown);
+                c->Paint(canvas, cr);
             }
-            Rect cclip = inside.Intersect(cr);
-            if (cclip.Empty() || HiddenUnderGraphicAbove(c, cclip.Offset(-r.x, -r.y))) continue;
-            canvas.SetClip(cclip);
-            c->Paint(canvas, cr);
         }
     }
 }
 
-// `area`, in this control's coordinates, lies wholly under one opaque graphic child above `c`.
-bool WinControl::HiddenUnderGraphicAbove(const Control* c, const Rect& area) const {
-    for (auto above = std::find(children_.begin(), children_.end(), c) + 1; above != children_.end(); ++above) {
-        const Control* a = *above;
-        if (a->Windowed() || !a->Visible() || a->Bounds().Intersect(area) != area) continue;
-        if (a->Opaque()) return true;
-    }
-    return false;
+std::vector<Rect> WinControl::ShownOf(const Control* child, const Rect& area, const Rect& r) const {
+    std::vector<Rect> shown;
+    if (!area.Empty()) shown.push_back(area);
+    auto coverWith = [&](const Control* cover) {
+        if (shown.empty() || !cover->Visible()) return;
+        const Rect covered = cover->Bounds().Offset(r.x, r.y);
+        // Asked only where it would hide something: a picture is decoded to tell.
+        if (std::none_of(shown.begin(), shown.end(), [&](const Rect& s) { return !s.Intersect(covered).Empty(); }) ||
+            !cover->Opaque())
+            return;
+        std::vector<Rect> left;
+        for (const Rect& s : shown)
+            for (const Rect& part : Outside(s, covered)) left.push_back(part);
+        shown = std::move(left);
+    };
+    // Every windowed sibling lies above a graphic child, and those after it above a windowed
+    // one; they come first, as a panel covers without a picture decoded to tell.
+    const auto above = std::find(children_.begin(), children_.end(), child) + 1;
+    for (auto a = child->Windowed() ? above : children_.begin(); a != children_.end(); ++a)
+        if ((*a)->Windowed()) coverWith(*a);
+    if (!child->Windowed())
+        for (auto a = above; a != children_.end(); ++a)
+            if (!(*a)->Windowed()) coverWith(*a);
+    return shown;
 }
 
 }  // namespace kw

@@ -109,8 +109,8 @@ public:
     // Paints the control into r, its rectangle in window coordinates, under the clip
     // already set on the canvas.
     virtual void Paint(Canvas& canvas, const Rect& r) = 0;
-    // Whether its paint covers every pixel of its bounds: a graphic control under it there is
-    // not painted at all (nor its picture decoded).
+    // Whether its paint covers every pixel of its bounds: what lies under it there is not
+    // painted at all (nor its picture decoded).
     virtual bool Opaque() const { return false; }
 
 private:
@@ -145,7 +145,9 @@ public:
 private:
     friend class Control;
     void PaintAt(Canvas& canvas, const Rect& clip, const Rect& r);
-    bool HiddenUnderGraphicAbove(const Control* c, const Rect& area) const;
+    // What of `area` (window coordinates) a child shows, not covered by an opaque sibling above
+    // it; r is this control's rectangle there.
+    std::vector<Rect> ShownOf(const Control* child, const Rect& area, const Rect& r) const;
 
     std::vector<Control*> children_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <vector>
 
 namespace kw {
 
@@ -32,5 +33,20 @@ struct Rect {
     }
     bool operator==(const Rect&) const = default;
 };
+
+// What of `area` lies outside `cover`: up to four rectangles, none overlapping another.
+inline std::vector<Rect> Outside(const Rect& area, const Rect& cover) {
+    const Rect both = area.Intersect(cover);
+    if (both.Empty()) return {area};
+    std::vector<Rect> left;
+    auto keep = [&left](Rect r) {
+        if (!r.Empty()) left.push_back(r);
+    };
+    keep({area.x, area.y, area.w, both.y - area.y});                       // above
+    keep({area.x, both.Bottom(), area.w, area.Bottom() - both.Bottom()});  // below
+    keep({area.x, both.y, both.x - area.x, both.h});                       // to the left
+    keep({both.Right(), both.y, area.Right() - both.Right(), both.h});     // to the right
+    return left;
+}
 
 }  // namespace kw

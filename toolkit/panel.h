@@ -18,6 +18,8 @@ public:
     int BevelWidth() const { return bevelWidth_; }
 
     void Paint(Canvas& canvas, const Rect& r) override;
+    // Its colour fills it all.
+    bool Opaque() const override { return true; }
 
 private:
     TColor color_ = clBtnFace;

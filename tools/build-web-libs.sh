@@ -48,3 +48,4 @@ fi
 build_jpeg -DSIZE_T=4 -DHAVE_SIZE_T=TRUE -DUNSIGNED_LONG=4 -DHAVE_UNSIGNED_LONG=TRUE -DWITH_SIMD=OFF
 build_freetype
 build_samplerate
+build_brotli

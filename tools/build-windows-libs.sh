@@ -22,3 +22,4 @@ fi
 build_jpeg
 build_freetype
 build_samplerate
+build_brotli

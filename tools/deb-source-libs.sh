@@ -68,3 +68,14 @@ build_samplerate() {
     -DLIBSAMPLERATE_ENABLE_SINC_BEST_CONVERTER=OFF
   cmake --install libsamplerate-build >/dev/null
 }
+
+# Brotli's decoder, for the page's compressed files (media/compressed.h).
+build_brotli() {
+  [ -f "$PREFIX/lib/libbrotlidec.a" ] && return 0
+  unpack brotli
+  build brotli brotlidec-static -DBROTLI_DISABLE_TESTS=ON
+  mkdir -p "$PREFIX/include" "$PREFIX/lib"
+  cp -r brotli/c/include/brotli "$PREFIX/include/"
+  cp brotli-build/libbrotlicommon-static.a "$PREFIX/lib/libbrotlicommon.a"
+  cp brotli-build/libbrotlidec-static.a "$PREFIX/lib/libbrotlidec.a"
+}

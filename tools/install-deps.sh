@@ -9,12 +9,12 @@ COMMAND=${1:-run}
 # Building and playing: the compiler and build tools, the libraries' headers, the font built
 # into the program, and what draws the title bar on a Wayland desktop that draws none itself.
 BUILD="g++ cmake ninja-build pkg-config libsdl2-dev libjpeg-dev libfreetype-dev libsamplerate0-dev
- libx11-dev libxi-dev libwayland-dev libpulse-dev libasound2-dev fonts-liberation2 libdecor-0-plugin-1-cairo"
+ libx11-dev libxi-dev libwayland-dev libpulse-dev libasound2-dev libbrotli-dev fonts-liberation2 libdecor-0-plugin-1-cairo"
 # The real window under an X server of its own: driven, photographed, measured.
 WINDOW="xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox python3 python3-numpy python3-pil"
 # The browser edition: Debian's emscripten on Debian's library sources (the same build tools
 # and font); its tests drive chromium, Firefox and WebKitGTK.
-WEB="cmake ninja-build pkg-config fonts-liberation2 python3 emscripten node-acorn xz-utils brotli
+WEB="cmake ninja-build pkg-config fonts-liberation2 fonttools python3 python3-brotli python3-numpy emscripten node-acorn xz-utils brotli
  chromium firefox-esr webkit2gtk-driver"
 # A node from elsewhere brings its own npm, which Debian's npm would conflict with.
 command -v npm >/dev/null || WEB="$WEB nodejs npm"
@@ -37,7 +37,8 @@ case "$COMMAND" in
   web) PACKAGES="$WEB" ;;
   windows) PACKAGES="$WINDOWS" ;;
   # The readers under Debian's clang and its libFuzzer.
-  fuzz) PACKAGES="cmake ninja-build pkg-config clang-14 libclang-rt-14-dev libjpeg-dev libsamplerate0-dev" ;;
+  fuzz) PACKAGES="cmake ninja-build pkg-config clang-14 libclang-rt-14-dev libjpeg-dev libsamplerate0-dev libbrotli-dev
+    python3-brotli python3-numpy" ;;
   *) echo "usage: $0 [run|test|bench|screenshot|package|web|windows|fuzz]" >&2; exit 2 ;;
 esac
 

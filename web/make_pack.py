@@ -1,8 +1,11 @@
 #!/usr/bin/python3
-"""Writes one language's pack for the page (its layout in media/resource_pack.h):
+"""Writes one language's pack for the page (its layout in media/resource_pack.h), each file
+compressed (web/compress.py):
   web/make_pack.py OUT TYPE NAME FILE [TYPE NAME FILE ...]"""
 import struct
 import sys
+
+from compress import compress
 
 
 def pack(entries):
@@ -16,9 +19,14 @@ def pack(entries):
     return b''.join(index + data)
 
 
+def read(path):
+    with open(path, 'rb') as f:
+        return f.read()
+
+
 def main():
     out, args = sys.argv[1], sys.argv[2:]
-    entries = [(args[i], args[i + 1], open(args[i + 2], 'rb').read()) for i in range(0, len(args), 3)]
+    entries = [(args[i], args[i + 1], compress(read(args[i + 2]))) for i in range(0, len(args), 3)]
     with open(out, 'wb') as f:
         f.write(pack(entries))
 

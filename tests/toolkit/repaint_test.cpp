@@ -126,6 +126,37 @@ TEST(LazyPictures, DecodedAtTheFirstPaintOnceAndNeverWhileHidden) {
     Application.DestroyMainForm();
 }
 
+// A picture in a panel, behind two panels above that panel which together cover it (as the
+// closed curtains cover the board's cells): not painted, so not decoded, until they leave a
+// pixel of it free; then it shows. The lower cover's top edge: at 30 it meets the upper one,
+// at 31 it leaves a row free.
+struct Covers {
+    int lowerTop;
+    bool decoded;
+};
+
+class CoveredByPanels : public ToolkitTest, public testing::WithParamInterface<Covers> {};
+
+TEST_P(CoveredByPanels, PictureDecodedOnlyWhenAPixelShows) {
+    const Bitmap red{40, 40, std::vector<Pixel>(1600, ToPixel(clRed))};
+    int decoded = 0;
+    auto* board = Make<Panel>("Board", form, {0, 0, 60, 60});
+    Make<Image>("Picture", board, {10, 10, 40, 40})
+        ->SetPicture(LazyPicture([&] { return ++decoded, &red; }, PictureFormat::Bitmap));
+    Make<Panel>("Upper", form, {5, 5, 50, 25});
+    auto* lower = Make<Panel>("Lower", form, {5, GetParam().lowerTop, 50, 55 - GetParam().lowerTop});
+    Application.ShowMainForm();
+    Application.ProcessMessages();
+    EXPECT_EQ(decoded, GetParam().decoded ? 1 : 0);
+    lower->SetVisible(false);
+    Application.ProcessMessages();
+    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(backend.FramePixel(20, 40), ToPixel(clRed));
+    EXPECT_NE(backend.FramePixel(20, 20), ToPixel(clRed)) << "still behind the upper cover";
+}
+
+INSTANTIATE_TEST_SUITE_P(LazyPictures, CoveredByPanels, testing::Values(Covers{30, false}, Covers{31, true}));
+
 // A graphic control wholly under an opaque picture above it is not painted, so its picture is
 // not decoded; a keyed bitmap above, or one that leaves part of it free, shows it.
 TEST(LazyPictures, NotDecodedWhileWhollyUnderAnOpaquePicture) {

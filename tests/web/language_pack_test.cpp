@@ -102,6 +102,13 @@ TEST(LanguagePack, NamesUnendedToTheEndRefused) {
     EXPECT_EQ(ResourcePack::Read(pack), nullptr);
 }
 
+// A pack whose file cannot be made whole is no pack: the page stays German.
+TEST(LanguagePack, AFileThatCannotBeMadeWholeRefused) {
+    // "KWZ1", 10 bytes, no header kept, one row, one byte a sample, as it is; then no brotli.
+    const std::string broken("KWZ1\x0A\0\0\0\0\0\0\0\0\0\0\0\x01\0\0\0not brotli", 30);
+    EXPECT_EQ(ResourcePack::Read(Pack({{"WAVE", "SOUND0", "zero"}, {"BITMAP", "SpeedButton_Start", broken}})), nullptr);
+}
+
 // The game in Italian finds what the pack holds, and German for what it lacks; a pack that is
 // not one changes nothing.
 TEST(LanguagePack, PutInPlaceOfTheLanguagesOwn) {

@@ -1,0 +1,113 @@
+// The page's compressed files: each made whole is exactly the file it was made from, whichever
+// way its pixels or samples were told; one whose header or stream is damaged is refused.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "media/compressed.h"
+#include "media/resource_pack.h"
+
+namespace kw {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+namespace fs = std::filesystem;
+
+Bytes Read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// Where the build's compressed copy of an asset came from.
+fs::path Original(const fs::path& compressed) {
+    const fs::path assets = KWENDO_ASSETS;
+    return assets / (compressed.extension() == ".wav" ? "sounds" : "pictures") / compressed.filename();
+}
+
+TEST(Compressed, EveryFileMadeWholeExactly) {
+    std::set<int> waysMet;
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(KWENDO_PAGE_FILES)) {
+        const Bytes stored = Read(entry.path());
+        ASSERT_TRUE(IsCompressed(stored)) << entry.path();
+        const auto whole = Decompress(stored);
+        ASSERT_TRUE(whole) << entry.path();
+        EXPECT_TRUE(*whole == Read(Original(entry.path()))) << entry.path();
+        EXPECT_LT(stored.size(), whole->size()) << entry.path();
+        waysMet.insert(stored[17]);
+        ++files;
+    }
+    EXPECT_GT(files, 0);
+    // Pictures and sounds, as they are, less the byte a step or a row before, or the Paeth guess.
+    EXPECT_EQ(waysMet, (std::set<int>{0, 1, 2, 3}));
+}
+
+// Each language's pack holds its own files, and German's where it keeps a German one.
+TEST(Compressed, EveryPackHoldsItsLanguagesFilesExactly) {
+    const std::map<std::string, std::pair<const char*, const char*>> kinds = {
+        {"WAVE", {"sounds", ".wav"}}, {"BITMAP", {"pictures", ".bmp"}}, {"JPEG", {"pictures", ".jpg"}}};
+    for (const char* language : {"de", "en", "fr", "es", "it"}) {
+        const auto pack = ResourcePack::Read(Read(fs::path(KWENDO_PACKS) / (std::string("kwendo-") + language + ".pack")));
+        ASSERT_NE(pack, nullptr) << language;
+        for (std::size_t i = 0; i < pack->Table().count; ++i) {
+            const EmbeddedResource& file = pack->Table().entries[i];
+            const auto& [folder, ending] = kinds.at(file.type);
+            const fs::path german = fs::path(KWENDO_ASSETS) / folder / (std::string(file.name) + ending);
+            const fs::path own = german.parent_path() / language / german.filename();
+            EXPECT_TRUE(Bytes(file.begin, file.end) == Read(fs::exists(own) ? own : german)) << language << " " << file.name;
+        }
+    }
+}
+
+TEST(Compressed, FilesAsTheyAreAreNotCompressed) {
+    const Bytes plain = Read(fs::path(KWENDO_ASSETS) / "pictures" / "SpeedButton_leicht.bmp");
+    EXPECT_FALSE(IsCompressed(plain));
+    EXPECT_FALSE(Decompress(plain));
+    EXPECT_FALSE(Decompress(Bytes{'K', 'W', 'Z', '1'}));
+}
+
+// A header field overwritten at `at`, or the stream cut or changed.
+struct Damage {
+    const char* what;
+    std::size_t at;
+    Bytes bytes;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.what; }
+
+class DamagedFile : public testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedFile, Refused) {
+    Bytes stored = Read(fs::path(KWENDO_PAGE_FILES) / "SpeedButton_leicht.bmp");
+    ASSERT_TRUE(Decompress(stored));
+    const Damage& damage = GetParam();
+    if (damage.at >= stored.size())
+        stored.resize(stored.size() - 8);
+    else
+        std::copy(damage.bytes.begin(), damage.bytes.end(), stored.begin() + static_cast<std::ptrdiff_t>(damage.at));
+    EXPECT_FALSE(Decompress(stored));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Header, DamagedFile,
+    testing::Values(Damage{"size_one_more_than_the_stream_gives", 4, {0x8B, 0x47, 0, 0}},
+                    Damage{"size_beyond_any_file_of_the_game", 4, {0, 0, 0, 0x40}},
+                    Damage{"header_longer_than_the_file", 8, {0xFF, 0xFF, 0, 0}},
+                    Damage{"row_shorter_than_a_pixel", 12, {2, 0, 0, 0}},
+                    Damage{"no_step", 16, {0}},
+                    Damage{"step_wider_than_any_pixel", 16, {9}},
+                    Damage{"unknown_way", 17, {4}},
+                    Damage{"reserved_bytes_set", 18, {1}},
+                    Damage{"stream_changed", 40, {0xFF, 0x00, 0xFF}},
+                    Damage{"stream_cut_short", SIZE_MAX, {}}),
+    [](const testing::TestParamInfo<Damage>& damage) { return std::string(damage.param.what); });
+
+}  // namespace
+}  // namespace kw
