@@ -56,10 +56,10 @@ def words_of(text):
 
 
 SEPARATOR = re.compile(r"\s*\|\s*|[,.!?;]+\s*")  # where a phrase may end: " | " or punctuation
-SOUNDING_DB = speech_span.QUIET_DB  # a frame this close to the loudest carries sound
-FLOOR_DB = 50  # frames are compared down to this far under the loudest: below, all is quiet
+FLOOR_DB = 50  # a frame this far under the loudest carries no sound: Pico's own hiss is lower
 VOICED_DB = 20  # a frame whose sound above 2.5 kHz is this far under its whole is voiced
 MURMUR_FRAMES = 15  # the longest voiced lead-in of a word
+PAUSE_SECONDS = 0.1  # silence this long is a pause, longer than a stop's closure
 
 
 def features(samples):
@@ -116,12 +116,29 @@ def number_end(tmp, speaker, text, word, said, speed):
     else:
         return None
     rest = text[after:].strip()
-    levels, size = speech_span.frame_levels(said, RATE)
     if not words_of(rest):
-        return speech_span.extent(said, RATE)[1]
+        return speech_end(said)
+    levels, size = speech_span.frame_levels(said, RATE)
     onset = onset_of(tmp, speaker, rest, said, speed) // size
-    sounding = numpy.flatnonzero(levels[:onset] >= levels.max() - SOUNDING_DB)
-    return (int(sounding[-1]) + 1) * size
+    sounding = levels[:onset] >= levels.max() - FLOOR_DB
+    # after a pause, the next words may rise out of it more slowly than alone: the number
+    # ends before the pause, not before their first faint frames
+    pause = round(PAUSE_SECONDS / speech_span.FRAME_SECONDS)
+    for start in range(max(0, onset - MURMUR_FRAMES - pause), onset - pause + 1):
+        if not sounding[start:start + pause].any():
+            onset = start
+            break
+    return (int(numpy.flatnonzero(sounding[:onset])[-1]) + 1) * size
+
+
+def speech_end(said):
+    """Where the last sound of the speech ends: past where the speech's extent ends, a
+    final f or s may go on fainter still, down to FLOOR_DB."""
+    levels, size = speech_span.frame_levels(said, RATE)
+    end = speech_span.extent(said, RATE)[1] // size
+    while end < len(levels) and levels[end] >= levels.max() - FLOOR_DB:
+        end += 1
+    return end * size
 
 
 def number_ending(tmp, speaker, text, word, speed):
@@ -150,8 +167,7 @@ def main():
                 text = lines[name][0]
                 ours = number_ending(tmp, speaker, text, word, speed)
                 said = make_sounds.pico_says(tmp, speaker, statement.format(word), RATE, speed)
-                own = ending(said, speech_span.extent(said, RATE)[1],
-                             speech_span.frame_levels(said, RATE)[0].max())
+                own = ending(said, speech_end(said), speech_span.frame_levels(said, RATE)[0].max())
                 shown = "?" if ours is None else f"{ours[0]:.0f} dB | {1000 * ours[1] / RATE:.0f} ms"
                 print(f"| {word} | {own:.0f} dB | {shown} | {text.replace('|', '/')} | {speed} |")
             print()
