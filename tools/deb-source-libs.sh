@@ -8,7 +8,10 @@ say() { echo "  $*"; }
 unpack() {
   package=$1
   [ -d "$package" ] && return 0
-  ls "$package"_*.orig.tar.* >/dev/null 2>&1 || logged "$package-download.log" apt-get source --download-only "$package"
+  ls "$package"_*.orig.tar.* >/dev/null 2>&1 || {
+    say "fetching Debian's source package $package"
+    logged "$package-download.log" apt-get source --download-only "$package"
+  }
   mkdir "$package"
   tar -xf "$(ls "$package"_*.orig.tar.* | head -n 1)" -C "$package" --strip-components=1
 }

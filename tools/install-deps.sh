@@ -1,43 +1,66 @@
 #!/bin/sh
-# Installs the Debian packages that building, running and testing need, if missing.
+# Installs the Debian packages that one make command needs, if missing:
+#   tools/install-deps.sh [run|test|bench|screenshot|package|web|windows|fuzz]   (run unless told)
+# make run gets what building and playing the game needs and nothing else; every other
+# command adds its own, so that a player's machine keeps its sound system and its desktop.
 set -e
-PACKAGES="cmake ninja-build g++ pkg-config libsdl2-dev libjpeg-dev libfreetype-dev libsamplerate0-dev libx11-dev libxi-dev libwayland-dev
- libpulse-dev libasound2-dev
- fonts-liberation2 libgtest-dev libgmock-dev libbenchmark-dev xvfb xdotool imagemagick x11-utils x11-xserver-utils python3
- openbox desktop-file-utils appstream groff-base weston libdecor-0-plugin-1-cairo
- pulseaudio pulseaudio-utils python3-numpy python3-pil tesseract-ocr tesseract-ocr-eng"
-# make package also checks the package.
-[ "${1:-}" = package ] && PACKAGES="$PACKAGES dpkg-dev lintian"
-# make fuzz builds the fuzz targets with Debian's clang and its libFuzzer.
-[ "${1:-}" = fuzz ] && PACKAGES="$PACKAGES clang-14 libclang-rt-14-dev"
-# make web builds with Debian's emscripten from Debian's library sources; its tests drive chromium,
-# Firefox and WebKitGTK.
-if [ "${1:-}" = web ]; then
-  PACKAGES="$PACKAGES emscripten node-acorn chromium xz-utils brotli firefox-esr webkit2gtk-driver"
-  # A node from elsewhere brings its own npm, which Debian's npm would conflict with.
-  command -v npm >/dev/null || PACKAGES="$PACKAGES nodejs npm"
-  "$(dirname "$0")/add-deb-src.sh"
-fi
-# make windows cross-builds with Debian's mingw-w64 from Debian's library sources and packs
-# with NSIS; its tests run the program under Wine.
-if [ "${1:-}" = windows ]; then
-  PACKAGES="$PACKAGES mingw-w64 g++-mingw-w64-x86-64-posix nasm nsis wine64 wine"
-  "$(dirname "$0")/add-deb-src.sh"
-fi
+COMMAND=${1:-run}
+
+# Building and playing: the compiler and build tools, the libraries' headers, the font built
+# into the program, and what draws the title bar on a Wayland desktop that draws none itself.
+BUILD="g++ cmake ninja-build pkg-config libsdl2-dev libjpeg-dev libfreetype-dev libsamplerate0-dev
+ libx11-dev libxi-dev libwayland-dev libpulse-dev libasound2-dev fonts-liberation2 libdecor-0-plugin-1-cairo"
+# The real window under an X server of its own: driven, photographed, measured.
+WINDOW="xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox python3 python3-numpy python3-pil"
+# The browser edition: Debian's emscripten on Debian's library sources (the same build tools
+# and font); its tests drive chromium, Firefox and WebKitGTK.
+WEB="cmake ninja-build pkg-config fonts-liberation2 python3 emscripten node-acorn xz-utils brotli
+ chromium firefox-esr webkit2gtk-driver"
+# A node from elsewhere brings its own npm, which Debian's npm would conflict with.
+command -v npm >/dev/null || WEB="$WEB nodejs npm"
+# The Windows edition: cross-built with Debian's mingw-w64 from Debian's library sources, packed
+# with NSIS, tried under Wine.
+WINDOWS="cmake ninja-build pkg-config fonts-liberation2 python3 mingw-w64 g++-mingw-w64-x86-64-posix nasm nsis
+ wine64 wine"
+
+case "$COMMAND" in
+  run) PACKAGES="$BUILD" ;;
+  # Every test: GoogleTest, the real window on X and on Wayland (weston), a private sound
+  # server and its recorder, reading the window's words (tesseract), the installed tree's
+  # checkers, the page in three browsers and the Windows edition under Wine.
+  test) PACKAGES="$BUILD $WINDOW $WEB $WINDOWS libgtest-dev libgmock-dev weston pulseaudio pulseaudio-utils
+    tesseract-ocr tesseract-ocr-eng desktop-file-utils appstream groff-base" ;;
+  # The Windows program's start is timed under Wine beside the Linux program's.
+  bench) PACKAGES="$BUILD $WINDOWS libbenchmark-dev xvfb" ;;
+  screenshot) PACKAGES="$BUILD $WINDOW" ;;
+  package) PACKAGES="$BUILD dpkg-dev lintian" ;;
+  web) PACKAGES="$WEB" ;;
+  windows) PACKAGES="$WINDOWS" ;;
+  # The readers under Debian's clang and its libFuzzer.
+  fuzz) PACKAGES="cmake ninja-build pkg-config clang-14 libclang-rt-14-dev libjpeg-dev libsamplerate0-dev" ;;
+  *) echo "usage: $0 [run|test|bench|screenshot|package|web|windows|fuzz]" >&2; exit 2 ;;
+esac
+
+# The browser's and Windows' libraries are built from Debian's source packages.
+case "$COMMAND" in test|bench|web|windows) "$(dirname "$0")/add-deb-src.sh" ;; esac
+
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
 done
 if [ -n "$missing" ]; then
-  echo "installing:$missing"
+  echo "installing for make $COMMAND:$missing"
   SUDO=""
   [ "$(id -u)" -eq 0 ] || SUDO=sudo
   $SUDO apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
 fi
+
 # The browser tests' npm packages, exactly as the committed lockfile has them.
-if [ "${1:-}" = web ]; then
+if [ "$COMMAND" = test ] || [ "$COMMAND" = web ]; then
   tests="$(dirname "$0")/../web/tests"
-  [ "$tests/node_modules/.package-lock.json" -nt "$tests/package-lock.json" ] ||
+  [ "$tests/node_modules/.package-lock.json" -nt "$tests/package-lock.json" ] || {
+    echo "installing the browser tests' npm packages (web/tests/package-lock.json)"
     (cd "$tests" && npm ci --no-audit --no-fund)
+  }
 fi

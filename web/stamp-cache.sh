@@ -19,5 +19,8 @@ done)
 sed -e "s|@STAMP@|$stamp|" -e "s|@FILES@|$list|" -e "s|@LANGUAGE_FILES@|{${own%, }}|" sw.js > sw.js.new && mv sw.js.new sw.js
 for f in kwendo.wasm kwendo.js kwendo-*.pack; do
   [ "$f.gz" -nt "$f" ] || gzip -9 -n -k -f "$f"
-  [ "$f.br" -nt "$f" ] || brotli -q 11 -k -f "$f"
+  [ "$f.br" -nt "$f" ] || {
+    echo "compressing $f for the page with brotli's best"
+    brotli -q 11 -k -f "$f"
+  }
 done

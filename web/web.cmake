@@ -34,5 +34,6 @@ add_custom_target(kwendo_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${KWENDO_PAGE_FILES} ${CMAKE_BINARY_DIR}/before-paint.js ${KWENDO_ICONS} ${KWENDO_WEB_OUT}
   COMMAND ${CMAKE_SOURCE_DIR}/web/stamp-cache.sh ${KWENDO_WEB_OUT}
   DEPENDS ${KWENDO_PACKS}
+  USES_TERMINAL  # its line about compressing shows as it starts
   VERBATIM)
 add_dependencies(kwendo_page kwendo)

@@ -33,7 +33,7 @@ int WaylandQuit(void*, SDL_Event* e) {
 
 // SDL 2.26 sets up the pointer of the compositor's first seat without looking whether it
 // offers one, and so ends the program on a compositor without a seat (a headless one).
-// A compositor that cannot be reached SDL tells of itself.
+// SDL itself tells of a compositor it cannot reach.
 bool WaylandWithoutSeat() {
     const std::optional<WaylandSeats> seats = AskWaylandSeats();
     return seats && seats->count == 0;
