@@ -7,7 +7,8 @@ loudest 10 ms frame of the line. A released final consonant (the s of "dos", the
 Where the line goes on after the number, the number ends where the next words begin, and
 Pico often leaves no pause there to find it by. So the next words are said alone and laid
 onto the line; the table gives where the number was found to end, in Pico's own output, so
-that its frames can be read there.
+that its frames can be read there. Beside it stands the noise the 8-bit file's dither adds
+above 2.5 kHz, on the same scale: a last sound near it is barely heard in the file.
 
 Needs Pico, like tools/make_sounds.py. Run: /usr/bin/python3 tools/number_ends.py [language...]
 """
@@ -150,6 +151,15 @@ def number_ending(tmp, speaker, text, word, speed):
     return ending(said, end, speech_span.frame_levels(said, RATE)[0].max()), end
 
 
+def dither_floor(data):
+    """The noise an 8-bit file's dither adds above HIGH_HZ, in dB under the file's loudest
+    frame: a consonant much fainter than this is lost in it."""
+    samples = (numpy.frombuffer(data, dtype=numpy.uint8).astype(numpy.float64) - 128) / 128
+    step = 1 / 128
+    share = (RATE / 2 - HIGH_HZ) / (RATE / 2)
+    return 10 * numpy.log10(step * step / 4 * share) - speech_span.frame_levels(samples, RATE)[0].max()
+
+
 def main():
     wanted = sys.argv[1:] or [lang for lang, _, _ in make_sounds.LANGUAGES]
     with tempfile.TemporaryDirectory() as tmp:
@@ -158,18 +168,20 @@ def main():
                 continue
             words, statement = NUMBER_WORDS[lang]
             print(f"{lang} ({speaker.locale}, pitch {speaker.pitch})")
-            print("| number | alone, phrase-final | in the prompt | ends at | prompt | speed |")
-            print("|---|---|---|---|---|---|")
+            print("| number | alone, phrase-final | in the prompt | file's dither | ends at | prompt | speed |")
+            print("|---|---|---|---|---|---|---|")
             for n, word in enumerate(words.split()):
                 name = f"SOUND{n}"
                 fmt, data_bytes = next((f, b) for c, f, b, _, _ in make_sounds.CATALOGUE if c == name)
-                *_, speed = make_sounds.spoken(tmp, speaker, name, lines[name], fmt, data_bytes)
+                data, *_, speed = make_sounds.spoken(tmp, speaker, name, lines[name], fmt, data_bytes)
                 text = lines[name][0]
                 ours = number_ending(tmp, speaker, text, word, speed)
                 said = make_sounds.pico_says(tmp, speaker, statement.format(word), RATE, speed)
                 own = ending(said, speech_end(said), speech_span.frame_levels(said, RATE)[0].max())
-                shown = "?" if ours is None else f"{ours[0]:.0f} dB | {1000 * ours[1] / RATE:.0f} ms"
-                print(f"| {word} | {own:.0f} dB | {shown} | {text.replace('|', '/')} | {speed} |")
+                shown = "?" if ours is None else f"{ours[0]:.0f} dB"
+                at = "?" if ours is None else f"{1000 * ours[1] / RATE:.0f} ms"
+                print(f"| {word} | {own:.0f} dB | {shown} | {dither_floor(data):.0f} dB | {at} | "
+                      f"{text.replace('|', '/')} | {speed} |")
             print()
 
 
