@@ -92,10 +92,10 @@ def onset_of(tmp, speaker, rest, said, speed):
             total[i, j] = cost[i, j] + min(total[i - 1, j - 1], total[i - 1, j], total[i, j - 1])
     i, j = len(theirs) - 1, len(ours) - 1
     while i > 0:
-        steps = [(total[i - 1, j - 1], i - 1, j - 1), (total[i - 1, j], i - 1, j)]
+        steps = [(total[i - 1, j], i - 1, j)]
         if j > 0:
-            steps.append((total[i, j - 1], i, j - 1))
-        _, i, j = min(steps) if j > 0 else steps[1]
+            steps += [(total[i - 1, j - 1], i - 1, j - 1), (total[i, j - 1], i, j - 1)]
+        _, i, j = min(steps)
     # Inside the line a voiced stop may begin with a murmur it lacks alone (the b of
     # "búscalo" after diez): loud, voiced frames just before the onset belong to the words too.
     voiced = (ours[:, 0] >= -speech_span.SPAN_DB) & (ours[:, 1] - ours[:, 0] <= -VOICED_DB)
