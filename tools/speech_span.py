@@ -62,10 +62,11 @@ PAUSE_SECONDS = 0.15  # quiet this long inside a line is a pause between its phr
 
 def speaking_seconds(samples, rate):
     """How long the speech lasts without the pauses between its phrases: the time its
-    syllables are spoken in."""
+    syllables are spoken in. A pause is quiet, not merely faint: an f or s lies 40 dB and
+    more under the vowels, and a slow voice draws it out past a pause's length."""
     levels, size = frame_levels(samples, rate)
     first, end = span(samples, rate)
-    quiet = levels[first // size:end // size] < levels.max() - SPAN_DB
+    quiet = levels[first // size:end // size] < levels.max() - QUIET_DB
     pause = round(PAUSE_SECONDS / FRAME_SECONDS)
     paused, run = 0, 0
     for q in list(quiet) + [False]:
