@@ -24,6 +24,7 @@ namespace {
 // The page says "Antippen zum Spielen" (the first time) or "bis bald" over the canvas; the
 // tap, which also proves a pointing device, may come at once or much later.
 EM_JS(void, OfferTap, (int farewell), { Module.offerTap(farewell !== 0); });
+EM_JS(void, CurtainsDrawn, (), { Module.curtainsDrawn(); });
 EM_JS(int, Tapped, (), { return Module.tapped(); });
 EM_ASYNC_JS(void, AwaitTap, (), { await Module.awaitTap(); });
 
@@ -72,9 +73,13 @@ int main(int argc, char* argv[]) {
         GameState = TGameState{};
         kw::Application.Initialize(backend, clock);
         kw::Application.CreateForm(Form1);
+        // The page's still picture shows these very curtains: the tap is offered as soon as the
+        // game can start, and they are drawn onto the canvas while the child reaches for the
+        // screen (a tap meanwhile is kept).
+        OfferTap(farewell);
         PaintClosedCurtains(backend);
         backend.Show();
-        OfferTap(farewell);
+        CurtainsDrawn();
         // While the child reaches for the screen, the pictures not shown yet decode one at a
         // time, so that the opening does not stop for them.
         while (!Tapped() && kw::DecodeOnePictureAhead()) emscripten_sleep(0);

@@ -33,6 +33,13 @@ EM_JS(int, BrowserShowedLastFrame, (), {
     return 1;
 });
 
+// The page's canvas takes the pixels of `part` from the program's memory.
+EM_JS(void, PutOnCanvas, (const std::uint32_t* pixels, int x, int y, int width, int height), {
+    if (!Module.kwendoCanvas2d) Module.kwendoCanvas2d = Module.canvas.getContext('2d');
+    const part = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
+    Module.kwendoCanvas2d.putImageData(new ImageData(part, width, height), x, y);
+});
+
 // One display frame at 60 Hz: a sleep as long sees the browser draw.
 constexpr Micros kDisplayFrame = 16'667;
 
@@ -44,8 +51,24 @@ void WebBackend::Present(const Canvas& frame, const Rect& changed) {
 }
 
 void WebBackend::Show() {
-    if (frame_) sdl_.Present(*frame_, changed_);
+    if (!frame_) return;
+    const Canvas& frame = *frame_;
+    const Rect whole{0, 0, frame.Width(), frame.Height()};
+    const Rect part = cleared_ ? whole : changed_.Intersect(whole);
     frame_ = nullptr;
+    cleared_ = false;
+    if (part.Empty()) return;
+    // The frame's pixels are 0xAARRGGBB; the canvas's bytes run red, green, blue, alpha.
+    shown_.resize(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h));
+    std::uint32_t* to = shown_.data();
+    for (int y = part.y; y < part.Bottom(); ++y) {
+        const Pixel* from = frame.Pixels() + static_cast<std::ptrdiff_t>(y) * whole.w + part.x;
+        for (int x = 0; x < part.w; ++x) {
+            const std::uint32_t p = from[x];
+            *to++ = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+        }
+    }
+    PutOnCanvas(shown_.data(), part.x, part.y, part.w, part.h);
 }
 
 void WebBackend::ShowBeforeSleep(Micros length) {

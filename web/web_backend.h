@@ -1,10 +1,14 @@
 #pragma once
-// The page's canvas through SDL, waiting the browser's way: SDL would look for input every
-// millisecond, waking the page some 250 times a second; this waits for the page's next input
-// or the deadline, whichever comes first. And the browser shows the canvas only while the
-// program waits, at most once per display frame, but SDL copies the whole frame onto it at
-// every present: presents are gathered, and the frame goes onto the canvas before a wait,
-// once per display frame while the slides step every few milliseconds.
+// The page's canvas, with SDL's input, waiting the browser's way: SDL would look for input
+// every millisecond, waking the page some 250 times a second; this waits for the page's next
+// input or the deadline, whichever comes first. And the browser shows the canvas only while
+// the program waits, at most once per display frame: presents are gathered, and what changed
+// goes onto the canvas before a wait, once per display frame while the slides step every few
+// milliseconds. It goes there itself, only what changed: SDL would copy the whole frame
+// pixel by pixel in script at every present.
+#include <cstdint>
+#include <vector>
+
 #include "toolkit/sdl_backend.h"
 
 namespace kw {
@@ -13,8 +17,10 @@ class WebBackend final : public Backend {
 public:
     WebBackend(SdlBackend& sdl, Clock& clock) : sdl_(sdl), clock_(clock) {}
 
+    // Opening the window sizes the canvas anew, which clears it: the next show puts all of it.
     void OpenWindow(const std::string& caption, int width, int height, const Bitmap* icon) override {
         sdl_.OpenWindow(caption, width, height, icon);
+        cleared_ = true;
     }
     void CloseWindow() override {
         frame_ = nullptr;
@@ -35,6 +41,9 @@ private:
     Clock& clock_;
     const Canvas* frame_ = nullptr;
     Rect changed_;
+    bool cleared_ = true;
+    // The part shown, as the canvas keeps its pixels: red, green, blue, alpha.
+    std::vector<std::uint32_t> shown_;
 };
 
 }  // namespace kw

@@ -74,16 +74,18 @@ window.Module = {
   // Also when not even German's pack can be had: the game would have no voice.
   cannotStart,
   pointerSeen: false,
-  // The program offers the tap between runs, the curtains closed on the canvas, and then
-  // waits for it.
+  // The program offers the tap between runs, over the closed curtains (the still picture's
+  // until it has drawn its own), and then waits for it.
   offerTap(farewell) {
-    // Offline play is set up once the curtains stand: the service worker's fetching every
-    // file would otherwise slow the first start.
-    if ('serviceWorker' in navigator) navigator.serviceWorker.register(`sw.js?lang=${page.language}`);
     if (!farewell) performance.mark('ready for the tap');
     words.textContent = farewell ? page.words.farewell : page.words.tapToPlay;
     document.body.dataset.state = farewell ? 'farewell' : 'waiting';
     if (farewell) tapped = false;
+  },
+  // Offline play is set up once the curtains stand on the canvas: the service worker's
+  // fetching every file would otherwise slow the first start.
+  curtainsDrawn() {
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register(`sw.js?lang=${page.language}`);
   },
   tapped: () => tapped,
   awaitTap() {

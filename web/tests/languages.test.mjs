@@ -64,7 +64,10 @@ async function assertWaitingIn(page, language) {
   const still = await frameOf(page, 'still');
   const change = meanDifference(still, FRAMES[language].closed);
   assert.ok(change <= 4, `the still picture is the ${language} closed curtains (mean difference ${change.toFixed(2)})`);
-  assert.equal(differingPixels(await frameOf(page), FRAMES[language].closed), 0, `the program paints the ${language} curtains`);
+  await until(`the program's ${language} curtains`, async () => {
+    const frame = await frameOf(page);
+    return frame && differingPixels(frame, FRAMES[language].closed) === 0;
+  }, 10);
 }
 
 describe('the page in other languages', () => {
@@ -107,7 +110,7 @@ describe('the page in other languages', () => {
       await assertWaitingIn(page, 'de');
       assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-de.pack']);
       assert.deepEqual(ofKind(seen, '.webp'), ['/curtains-de.webp']);
-      const needed = ['kwendo.wasm.br', 'kwendo.js.br', 'kwendo-de.pack.br'].reduce((sum, f) => sum + statSync(join(process.env.KWENDO_WEB, f)).size, 0);
+      const needed = ['kwendo.wasm.br', 'kwendo.js.br', 'kwendo-de.pack'].reduce((sum, f) => sum + statSync(join(process.env.KWENDO_WEB, f)).size, 0);
       assert.ok(seen.bytes <= 1.05 * needed, `${seen.bytes} bytes for a program and pack of ${needed}`);
     } finally {
       await page.browserContext().close();

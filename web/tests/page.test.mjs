@@ -1,6 +1,6 @@
 // The web page in a real browser: the tap, the opening's frame against the desktop program's,
 // sound, a few answers, Fertig, a reload without network, and a program that cannot be fetched.
-//   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node --test page.test.mjs
+//   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_CLOSED=closed.ppm KWENDO_ASSETS=assets node --test page.test.mjs
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
@@ -9,6 +9,7 @@ import { boardReader, FACE_AT } from './board.mjs';
 import { clickFrame, differingPixels, frameOf, readPpm, touchFrame, until } from './canvas.mjs';
 
 const REFERENCE = readPpm(process.env.KWENDO_REFERENCE);
+const CLOSED = readPpm(process.env.KWENDO_CLOSED);
 const cellsOnBoard = boardReader(process.env.KWENDO_ASSETS);
 
 // Where things stand in the frame.
@@ -50,9 +51,10 @@ describe('the page', () => {
     await until('the tap prompt', async () => (await state(page)) === 'waiting', 20);
     assert.equal(await tapWords(page), 'Antippen zum Spielen');
     assert.notEqual(await audioState(page), 'running');
-    const frame = await frameOf(page);
-    assert.ok(frame, 'the closed curtains are on the canvas');
-    assert.ok(differingPixels(frame, REFERENCE.pixels) > 10000, 'the board is still behind the curtains');
+    await until('the closed curtains on the canvas', async () => {
+      const frame = await frameOf(page);
+      return frame && differingPixels(frame, CLOSED.pixels) === 0;
+    }, 10);
   });
 
   test('the tap starts the program: the opening ends on the desktop program\'s frame, sound runs', async () => {

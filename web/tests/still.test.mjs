@@ -58,7 +58,10 @@ describe('before the program has arrived', () => {
 
       release();
       await until('the tap prompt', async () => (await state(page)) === 'waiting', 20);
-      assert.equal(differingPixels(await frameOf(page), CLOSED.pixels), 0, 'the program paints the closed curtains');
+      await until('the program\'s closed curtains', async () => {
+        const frame = await frameOf(page);
+        return frame && differingPixels(frame, CLOSED.pixels) === 0;
+      }, 10);
       assert.deepEqual(await stageBox(page), box, 'nothing moved');
       const canvas = await screenUnderPrompt(page);
       const ratio = SCREEN.deviceScaleFactor;
