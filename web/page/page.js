@@ -26,6 +26,8 @@ let tapped = false;
 let onTap = null;
 function tapNow() {
   tapped = true;
+  // The tap lets the sound output set up beforehand start.
+  if (Module.SDL2 && Module.SDL2.audioContext) Module.SDL2.audioContext.resume();
   if (onTap) onTap();
 }
 tap.addEventListener('click', () => {
@@ -86,6 +88,14 @@ window.Module = {
   // fetching every file would otherwise slow the first start.
   curtainsDrawn() {
     if ('serviceWorker' in navigator) navigator.serviceWorker.register(`sw.js?lang=${page.language}`);
+    // So is the browser's sound output, which takes a long moment to set up: the program's
+    // sound (SDL's) takes it as it finds it, and the opening does not stop for it.
+    // It stays silent until the tap, also where the browser would let it play at once.
+    Module.SDL2 = Module.SDL2 || {};
+    if (!Module.SDL2.audioContext && typeof AudioContext !== 'undefined') {
+      Module.SDL2.audioContext = new AudioContext();
+      if (!tapped) Module.SDL2.audioContext.suspend();
+    }
   },
   tapped: () => tapped,
   awaitTap() {

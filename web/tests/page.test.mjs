@@ -19,6 +19,8 @@ const FERTIG = [68, 36];
 const state = page => page.evaluate(() => document.body.dataset.state);
 const tapWords = page => page.$eval('#tap-words', e => getComputedStyle(e.parentElement).display !== 'none' && e.textContent);
 const audioState = page => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+// The program's sound output is open: it plays into the browser's.
+const soundOpen = page => page.evaluate(() => !!(Module.SDL2 && Module.SDL2.audio));
 
 async function matchesReference(page) {
   const frame = await frameOf(page);
@@ -50,11 +52,15 @@ describe('the page', () => {
   test('opens on the closed curtains and the prompt, with no sound yet', async () => {
     await until('the tap prompt', async () => (await state(page)) === 'waiting', 20);
     assert.equal(await tapWords(page), 'Antippen zum Spielen');
-    assert.notEqual(await audioState(page), 'running');
+    assert.equal(await soundOpen(page), false, 'the program plays nothing before the tap');
     await until('the closed curtains on the canvas', async () => {
       const frame = await frameOf(page);
       return frame && differingPixels(frame, CLOSED.pixels) === 0;
     }, 10);
+    // The browser's sound output is set up before the tap, so that the opening need not stop
+    // for it, and stays silent.
+    await until('the browser\'s sound output, silent', async () => (await audioState(page)) === 'suspended', 5);
+    assert.equal(await soundOpen(page), false);
   });
 
   test('the tap starts the program: the opening ends on the desktop program\'s frame, sound runs', async () => {
