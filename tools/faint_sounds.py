@@ -4,8 +4,8 @@ The voice says f, θ and a soft s 40-50 dB under its vowels: in an 8-bit file th
 level of the dither's hiss, so a child would hear hiss, not an f. Each 10 ms frame inside the
 speech is raised by a gain that depends on how far it lies under the line's loudest frame:
 loud frames keep their level, faint ones rise (a fainter one never above a louder one), and
-silence, the last of a fade into it and the pauses between phrases stay where they are. The
-gain glides sample by sample."""
+silence stays as it is: a frame 60 dB or more under the loudest gets nothing, one 55 dB under
+comes out still under the dither's noise. The gain glides sample by sample."""
 import numpy
 
 import speech_span
@@ -33,7 +33,6 @@ def lifted(samples, rate):
     inner = numpy.arange(first + 1, last)
     gains = numpy.zeros(len(levels))
     gains[inner] = gain_db(levels[inner] - levels.max())
-    gains[speech_span.pauses(levels)] = 0  # a pause's faint murmur is no speech sound
     # the gain at a frame's middle, and at each edge the lesser of its two frames': a loud
     # frame keeps its level to its edges, a faint one rises and falls within itself
     edges = numpy.minimum(gains[:-1], gains[1:])

@@ -60,27 +60,19 @@ def extent(samples, rate):
 PAUSE_SECONDS = 0.15  # quiet this long inside a line is a pause between its phrases
 
 
-def pauses(levels):
-    """Which of these frame levels (dB) lie in a pause between phrases: a run at least
-    PAUSE_SECONDS long of frames quieter than QUIET_DB under the loudest. Quiet, not merely
-    faint: an f or s lies 40 dB and more under the vowels, and a slow voice draws it out past
-    a pause's length."""
-    quiet = numpy.asarray(levels) < numpy.max(levels) - QUIET_DB
-    least = round(PAUSE_SECONDS / FRAME_SECONDS)
-    paused = numpy.zeros(len(quiet), dtype=bool)
-    start = None
-    for i, q in enumerate(list(quiet) + [False]):
-        if q and start is None:
-            start = i
-        elif not q and start is not None:
-            paused[start:i] = i - start >= least
-            start = None
-    return paused
-
-
 def speaking_seconds(samples, rate):
     """How long the speech lasts without the pauses between its phrases: the time its
-    syllables are spoken in."""
+    syllables are spoken in. A pause is quiet, not merely faint: an f or s lies 40 dB and
+    more under the vowels, and a slow voice draws it out past a pause's length."""
     levels, size = frame_levels(samples, rate)
     first, end = span(samples, rate)
-    return (end - first) / rate - pauses(levels[first // size:end // size]).sum() * size / rate
+    quiet = levels[first // size:end // size] < levels.max() - QUIET_DB
+    pause = round(PAUSE_SECONDS / FRAME_SECONDS)
+    paused, run = 0, 0
+    for q in list(quiet) + [False]:
+        if q:
+            run += 1
+        else:
+            paused += run if run >= pause else 0
+            run = 0
+    return (end - first) / rate - paused * size / rate
