@@ -12,7 +12,7 @@ import speech_span
 
 # (level of a frame in dB under the loudest, its gain in dB): between these points the gain
 # runs in a line; louder than the first and fainter than the last there is none. An f or θ
-# at -40...-47 comes out near -32, 8-10 dB over the dither's hiss above 2.5 kHz.
+# at -40...-47 comes out near -32, over the 8-bit file's hiss.
 LIFT = [(-30, 0), (-46, 14), (-52, 14), (-60, 0)]
 
 

@@ -5,8 +5,9 @@ and the spoken ones again in each other language, in assets/sounds/<language>/.
 Speech comes from SVOX Pico (pico2wave, Debian's libttspico-utils), higher than its own
 voice and at a pace a small child follows; the effects from sox. Each line is band-limited
 to its file's rate, its faint sounds are raised over the 8-bit file's noise, and it is cut
-where its sound is measured to end, so that no word loses its last consonant; the table assets/sounds/speech-spans.tsv records where the speech lies in
-each file, for the test that keeps it so. sox delivers raw samples; this script writes the
+where its sound is measured to end, so that no word loses its last consonant; the table
+assets/sounds/speech-spans.tsv records where the speech lies in each file, for the test
+that keeps it so. sox delivers raw samples; this script writes the
 RIFF WAVE images around them itself, so that every file has exactly the chunk layout and
 data length the game expects, in every language. Pico says the same text the same way
 every time, and sox is seeded (sox -R), so rerunning the script reproduces the same bytes.
