@@ -4,9 +4,10 @@ and the spoken ones again in each other language, in assets/sounds/<language>/.
 
 Speech comes from SVOX Pico (pico2wave, Debian's libttspico-utils), higher than its own
 voice and at a pace a small child follows; the effects from sox. Each line is band-limited
-to its file's rate and cut where its sound is measured to end, so that no word loses its
-last consonant; the table assets/sounds/speech-spans.tsv records where the speech lies in
-each file, for the test that keeps it so. sox delivers raw samples; this script writes the
+to its file's rate, its faint sounds are raised over the 8-bit file's noise, and it is cut
+where its sound is measured to end, so that no word loses its last consonant; the table
+assets/sounds/speech-spans.tsv records where the speech lies in each file, for the test
+that keeps it so. sox delivers raw samples; this script writes the
 RIFF WAVE images around them itself, so that every file has exactly the chunk layout and
 data length the game expects, in every language. Pico says the same text the same way
 every time, and sox is seeded (sox -R), so rerunning the script reproduces the same bytes.
@@ -22,6 +23,7 @@ from xml.sax.saxutils import escape
 
 import numpy
 
+import faint_sounds
 import speech_span
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -265,7 +267,7 @@ def speech(tmp, speaker, text, fmt, data_bytes, speed=None):
     first, last = speech_span.extent(said, rate)
     begin = max(0, first - round(FADE_IN * rate))
     end = min(len(said), last + round(FADE_OUT * rate))
-    kept = said[begin:end].astype(numpy.float64)
+    kept = faint_sounds.lifted(said.astype(numpy.float64), rate)[begin:end]
     kept[:first - begin] *= fade(first - begin, rising=True)
     kept[last - begin:] *= fade(end - last, rising=False)
     kept *= 10 ** (-1 / 20) / numpy.abs(kept).max()

@@ -7,8 +7,9 @@ loudest 10 ms frame of the line. A released final consonant (the s of "dos", the
 Where the line goes on after the number, the number ends where the next words begin, and
 Pico often leaves no pause there to find it by. So the next words are said alone and laid
 onto the line; the table gives where the number was found to end, in Pico's own output, so
-that its frames can be read there. Beside it stands the noise the 8-bit file's dither adds
-above 2.5 kHz, on the same scale: a last sound near it is barely heard in the file.
+that its frames can be read there. Beside it stand the level as the file carries it, with its
+faint sounds raised, and the noise the 8-bit file's dither adds above 2.5 kHz, on the same
+scale: a last sound near that noise is barely heard in the file.
 
 Needs Pico, like tools/make_sounds.py. Run: /usr/bin/python3 tools/number_ends.py [language...]
 """
@@ -18,6 +19,7 @@ import tempfile
 
 import numpy
 
+import faint_sounds
 import make_sounds
 import speech_span
 
@@ -143,12 +145,15 @@ def speech_end(said):
 
 
 def number_ending(tmp, speaker, text, word, speed):
-    """How the number ends where the line first lets it end a phrase."""
+    """How the number ends where the line first lets it end a phrase: as Pico says it, as the
+    file carries it, and where."""
     said = make_sounds.pico_says(tmp, speaker, text, RATE, speed)
     end = number_end(tmp, speaker, text, word, said, speed)
     if end is None:
         return None
-    return ending(said, end, speech_span.frame_levels(said, RATE)[0].max()), end
+    loudest = speech_span.frame_levels(said, RATE)[0].max()
+    return (ending(said, end, loudest), ending(faint_sounds.lifted(said, RATE), end, loudest),
+            end)
 
 
 def dither_floor(data):
@@ -168,8 +173,9 @@ def main():
                 continue
             words, statement = NUMBER_WORDS[lang]
             print(f"{lang} ({speaker.locale}, pitch {speaker.pitch})")
-            print("| number | alone, phrase-final | in the prompt | file's dither | ends at | prompt | speed |")
-            print("|---|---|---|---|---|---|---|")
+            print("| number | alone, phrase-final | in the prompt | in the file | file's dither | "
+                  "ends at | prompt | speed |")
+            print("|---|---|---|---|---|---|---|---|")
             for n, word in enumerate(words.split()):
                 name = f"SOUND{n}"
                 fmt, data_bytes = next((f, b) for c, f, b, _, _ in make_sounds.CATALOGUE if c == name)
@@ -178,10 +184,10 @@ def main():
                 ours = number_ending(tmp, speaker, text, word, speed)
                 said = make_sounds.pico_says(tmp, speaker, statement.format(word), RATE, speed)
                 own = ending(said, speech_end(said), speech_span.frame_levels(said, RATE)[0].max())
-                shown = "?" if ours is None else f"{ours[0]:.0f} dB"
-                at = "?" if ours is None else f"{1000 * ours[1] / RATE:.0f} ms"
-                print(f"| {word} | {own:.0f} dB | {shown} | {dither_floor(data):.0f} dB | {at} | "
-                      f"{text.replace('|', '/')} | {speed} |")
+                shown = ["?"] * 3 if ours is None else [f"{ours[0]:.0f} dB", f"{ours[1]:.0f} dB",
+                                                         f"{1000 * ours[2] / RATE:.0f} ms"]
+                print(f"| {word} | {own:.0f} dB | {shown[0]} | {shown[1]} | {dither_floor(data):.0f} dB | "
+                      f"{shown[2]} | {text.replace('|', '/')} | {speed} |")
             print()
 
 
