@@ -57,16 +57,18 @@ def extent(samples, rate):
     return widen(core[0] // size, -1) * size, (widen(core[1] // size - 1, 1) + 1) * size
 
 
-PAUSE_SECONDS = 0.15  # quiet this long inside a line is a pause between its phrases
+PAUSE_SECONDS = 0.15  # silence this long inside a line is a pause between its phrases
+SILENT_DB = 60  # a frame further below the loudest than this is silence
 
 
 def speaking_seconds(samples, rate):
     """How long the speech lasts without the pauses between its phrases: the time its
-    syllables are spoken in. A pause is quiet, not merely faint: an f or s lies 40 dB and
-    more under the vowels, and a slow voice draws it out past a pause's length."""
+    syllables are spoken in. A pause is silence, not merely faint: an f, s or θ lies 40-53 dB
+    under the vowels, and a slow voice draws it out past a pause's length, where the voice's
+    pauses lie 60 dB and more under them."""
     levels, size = frame_levels(samples, rate)
     first, end = span(samples, rate)
-    quiet = levels[first // size:end // size] < levels.max() - QUIET_DB
+    quiet = levels[first // size:end // size] < levels.max() - SILENT_DB
     pause = round(PAUSE_SECONDS / FRAME_SECONDS)
     paused, run = 0, 0
     for q in list(quiet) + [False]:
