@@ -11,19 +11,13 @@ target_link_libraries(kwendo PRIVATE kwendo_game)
 # SDL's audio reaches for two library functions that emcc would otherwise leave out; CMake
 # would mangle their '$' on the command line, so they come from a file.
 file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
-# What Asyncify leaves out: every function of the libraries (web/library_functions.py).
-get_target_property(sdl_library SDL2::SDL2 IMPORTED_LOCATION)
-set(libraries ${sdl_library} ${JPEG_LIBRARIES} ${FREETYPE_LIBRARIES} ${SAMPLERATE_LINK_LIBRARIES} ${BROTLI_DECODER}
-  ${BROTLI_COMMON})
-set(asyncify_remove ${CMAKE_BINARY_DIR}/asyncify_remove.json)
-add_custom_command(OUTPUT ${asyncify_remove}
-  COMMAND ${CMAKE_SOURCE_DIR}/web/library_functions.py ${asyncify_remove} ${libraries}
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/library_functions.py ${libraries} VERBATIM)
-add_custom_target(kwendo_asyncify_remove DEPENDS ${asyncify_remove})
-add_dependencies(kwendo kwendo_asyncify_remove)
-set_target_properties(kwendo PROPERTIES LINK_DEPENDS ${asyncify_remove})
+# Only the game's own code waits for the browser; the libraries under it (fonts, JPEG, SDL's
+# drawing and events, resampling, brotli) never do, and left out of Asyncify the page is smaller.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/asyncify_remove.json CONTENT "[\"FT_*\", \"ft_*\", \"tt_*\", \"TT_*\",
+  \"sfnt_*\", \"gray_*\", \"Ins_*\", \"jpeg_*\", \"decode_mcu*\", \"SDL_*\", \"Blit*\", \"src_*\", \"sinc_*\", \"Brotli*\"]")
+set_target_properties(kwendo PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/asyncify_remove.json)
 target_link_options(kwendo PRIVATE ${KWENDO_ASYNC} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
-  -sASYNCIFY_REMOVE=@${asyncify_remove}
+  -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/asyncify_remove.json
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json)
 set_target_properties(kwendo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_OUT} SUFFIX .js)
 

@@ -46,9 +46,11 @@ function cannotStart() {
   document.body.dataset.state = 'failed';
 }
 
-// The program's code is fetched from the first moment and compiled while it arrives (the
-// preload in the page's head has usually begun it already).
-const code = fetch('kwendo.wasm', { credentials: 'same-origin' });
+// The program's code is fetched from the first moment (the preload in the page's head has
+// usually begun it already) and compiled while it arrives, before the program's script has
+// started to ask for it; from its bytes if the server does not call it WebAssembly.
+const compiled = WebAssembly.compileStreaming(fetch('kwendo.wasm', { credentials: 'same-origin' }))
+  .catch(() => fetch('kwendo.wasm').then(r => r.arrayBuffer()).then(bytes => WebAssembly.compile(bytes)));
 // Beside it, the language's recordings and worded pictures (null: none to be had).
 const fetchPack = language => fetch(`kwendo-${language}.pack`)
   .then(r => (r.ok ? r.arrayBuffer() : null))
@@ -67,9 +69,8 @@ window.Module = {
     Module.languagePack = fetchPack('de');
   },
   instantiateWasm(imports, done) {
-    WebAssembly.instantiateStreaming(code, imports)
-      .catch(() => fetch('kwendo.wasm').then(r => r.arrayBuffer()).then(bytes => WebAssembly.instantiate(bytes, imports)))
-      .then(made => done(made.instance, made.module), cannotStart);
+    compiled.then(module => WebAssembly.instantiate(module, imports).then(instance => [instance, module]))
+      .then(([instance, module]) => done(instance, module), cannotStart);
     return {};
   },
   onAbort: cannotStart,
