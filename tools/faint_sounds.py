@@ -13,7 +13,7 @@ import speech_span
 # (level of a frame in dB under the loudest, its gain in dB): between these points the gain
 # runs in a line; louder than the first and fainter than the last there is none. An f or θ
 # at -40...-47 comes out near -32, over the 8-bit file's hiss.
-LIFT = [(-30, 0), (-46, 14), (-52, 14), (-60, 0)]
+LIFT = [(-30, 0), (-46, 14), (-52, 14), (-speech_span.SILENT_DB, 0)]  # silence gets none
 
 
 def gain_db(levels):

@@ -65,7 +65,7 @@ class Voice:
 # than a prompt that cannot fit its file at that pace carries the speed it fits at.
 GERMAN = {
     "SOUND0": ("Wo ist denn die Null?", 5),
-    "SOUND1": ("Die Eins | wo ist sie? Zeig mir die Eins!", 9),
+    "SOUND1": ("Die Eins | wo ist sie? Zeig sie mir!", 8),
     "SOUND2": ("Die Zwei! Wo ist die Zwei?", 6),
     "SOUND3": ("Finde die Drei!", 4),
     "SOUND4": ("Wo ist denn die Vier?", 5),
@@ -145,11 +145,11 @@ SPANISH = {
     "SOUND3": ("El tres | búscalo.", 5),
     "SOUND4": ("¿Dónde está el cuatro?", 6),
     "SOUND5": ("¡Haz clic en el cinco!", 6),
-    "SOUND6": ("¡Busca el seis!", 3),
+    "SOUND6": ("El seis | a ver.", 4),
     "SOUND7": ("¡Busca el siete!", 4),
     "SOUND8": ("¡Busca el ocho!", 4),
     "SOUND9": ("¿Dónde está el nueve?", 6),
-    "SOUND10": ("El diez | búscalo.", 5),
+    "SOUND10": ("El diez | encuéntralo.", 6),
     "SOUND11": ("¡Busca el once!", 4),
     "SOUND12": ("¿Dónde está el doce?", 6),
     "SOUND13": ("¡Enséñame el trece!", 6),

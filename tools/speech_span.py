@@ -57,22 +57,27 @@ def extent(samples, rate):
     return widen(core[0] // size, -1) * size, (widen(core[1] // size - 1, 1) + 1) * size
 
 
-PAUSE_SECONDS = 0.15  # quiet this long inside a line is a pause between its phrases
+PAUSE_SECONDS = 0.15  # quiet this long inside a line is a pause between its phrases,
+SILENT_DB = 60  # if it falls this far below the loudest,
+SILENT_SECONDS = 0.05  # for this long at least
 
 
 def speaking_seconds(samples, rate):
     """How long the speech lasts without the pauses between its phrases: the time its
-    syllables are spoken in. A pause is quiet, not merely faint: an f or s lies 40 dB and
-    more under the vowels, and a slow voice draws it out past a pause's length."""
+    syllables are spoken in. A pause is quiet that falls silent: a drawn-out f, s or θ lies
+    40-53 dB under the vowels all through, while the voice's pauses go down to 60 dB and more
+    under them (a comma's pause may begin with a low murmur)."""
     levels, size = frame_levels(samples, rate)
     first, end = span(samples, rate)
-    quiet = levels[first // size:end // size] < levels.max() - QUIET_DB
+    inside = levels[first // size:end // size] - levels.max()
     pause = round(PAUSE_SECONDS / FRAME_SECONDS)
-    paused, run = 0, 0
-    for q in list(quiet) + [False]:
-        if q:
+    silent_enough = round(SILENT_SECONDS / FRAME_SECONDS)
+    paused, run, silent = 0, 0, 0
+    for level in list(inside) + [0.0]:
+        if level < -QUIET_DB:
             run += 1
+            silent += level < -SILENT_DB
         else:
-            paused += run if run >= pause else 0
-            run = 0
+            paused += run if run >= pause and silent >= silent_enough else 0
+            run, silent = 0, 0
     return (end - first) / rate - paused * size / rate

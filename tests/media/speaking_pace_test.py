@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The time a line's syllables are spoken in, by which the recordings' pace is set: only
-silence between phrases is left out, never a faint sound such as a drawn-out f or s."""
+silence between phrases is left out, never a faint sound such as a drawn-out f, s or θ."""
 import os
 import sys
 import unittest
@@ -36,6 +36,10 @@ class SpeakingSeconds(unittest.TestCase):
             ("a pause", silence(0.3), 0.6),
             ("a stop's closure, shorter than a pause", silence(0.1), 0.7),
             ("a long, faint f", hiss(0.3, -42), 0.9),
+            ("a drawn-out θ, fainter still", hiss(0.18, -53), 0.78),
+            ("a pause with a trace of noise in it", hiss(0.3, -72), 0.6),
+            ("a pause that begins with a low murmur",
+             numpy.concatenate([hiss(0.2, -56), silence(0.1)]), 0.6),
             ("a pause after a faint s", numpy.concatenate([hiss(0.1, -40), silence(0.3)]), 0.7),
         ]
         for what, middle, spoken in cases:
