@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "checks.h"
+#include "media/compressed.h"
 #include "media/bmp.h"
 #include "media/icon.h"
 #include "media/jpeg.h"
@@ -22,8 +23,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const kw::EmbeddedResource& entry = table.entries[i];
         Promise(std::strlen(entry.type) > 0 && std::strlen(entry.name) > 0);
         Promise(entry.begin <= entry.end);
-        // The first file of that type and name is the one the game gets.
-        const std::span<const std::uint8_t> file = kw::FindEmbedded(table, entry.type, entry.name);
+        // The first file of that type and name is the one the game gets, made whole as the game
+        // makes it when it first asks for it.
+        const std::span<const std::uint8_t> stored = kw::FindEmbedded(table, entry.type, entry.name);
+        const auto whole = kw::IsCompressed(stored) ? kw::Decompress(stored) : std::nullopt;
+        if (kw::IsCompressed(stored) && !whole) continue;
+        const std::span<const std::uint8_t> file = whole ? std::span<const std::uint8_t>(*whole) : stored;
         const std::string_view type = entry.type;
         if (type == "WAVE") {
             if (const auto sound = kw::ReadWave(file)) CheckSound(*sound, file.data(), file.size());

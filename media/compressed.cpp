@@ -3,6 +3,7 @@
 #include <brotli/decode.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -13,7 +14,7 @@ namespace kw {
 namespace {
 
 constexpr char kMagic[4] = {'K', 'W', 'Z', '1'};
-constexpr std::size_t kHeader = 20;
+constexpr std::size_t kHeader = 24;
 // The largest picture or sound the game has is half a megabyte; a pack that claims more lies.
 constexpr std::uint32_t kLargestFile = 16u << 20;
 constexpr std::uint8_t kLargestStep = 8;
@@ -45,24 +46,53 @@ void AddGuesses(std::vector<std::uint8_t>& file, std::size_t keep, std::size_t r
     }
 }
 
+// The CRC-32 of zip and PNG (reflected, polynomial 0xEDB88320), going on from `crc`.
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0) {
+    static const auto table = [] {
+        std::array<std::uint32_t, 256> t{};
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ c >> 1 : c >> 1;
+            t[n] = c;
+        }
+        return t;
+    }();
+    crc ^= 0xFFFFFFFFu;
+    for (std::uint8_t b : bytes) crc = table[(crc ^ b) & 0xFFu] ^ crc >> 8;
+    return crc ^ 0xFFFFFFFFu;
+}
+
+struct Header {
+    std::uint32_t size, keep, row;
+    std::uint8_t step, way;
+};
+
+std::optional<Header> ReadHeader(std::span<const std::uint8_t> bytes) {
+    if (!IsCompressed(bytes) || bytes.size() < kHeader) return std::nullopt;
+    const Header h{LoadLe32(&bytes[4]), LoadLe32(&bytes[8]), LoadLe32(&bytes[12]), bytes[16], bytes[17]};
+    if (h.size > kLargestFile || h.keep > h.size || h.step == 0 || h.step > kLargestStep || h.way > kPaeth ||
+        (h.row != 0 && h.row < h.step) || LoadLe16(&bytes[18]) != 0)
+        return std::nullopt;
+    if (LoadLe32(&bytes[20]) != Crc32(bytes.subspan(kHeader), Crc32(bytes.first(20)))) return std::nullopt;
+    return h;
+}
+
 }  // namespace
 
 bool IsCompressed(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= sizeof kMagic && std::memcmp(bytes.data(), kMagic, sizeof kMagic) == 0;
 }
 
+bool Intact(std::span<const std::uint8_t> bytes) { return ReadHeader(bytes).has_value(); }
+
 std::optional<std::vector<std::uint8_t>> Decompress(std::span<const std::uint8_t> bytes) {
-    if (!IsCompressed(bytes) || bytes.size() < kHeader) return std::nullopt;
-    const std::uint32_t size = LoadLe32(&bytes[4]), keep = LoadLe32(&bytes[8]), row = LoadLe32(&bytes[12]);
-    const std::uint8_t step = bytes[16], way = bytes[17];
-    if (size > kLargestFile || keep > size || step == 0 || step > kLargestStep || way > kPaeth ||
-        (row != 0 && row < step) || LoadLe16(&bytes[18]) != 0)
-        return std::nullopt;
-    std::vector<std::uint8_t> file(size);
-    std::size_t made = size;
+    const auto h = ReadHeader(bytes);
+    if (!h) return std::nullopt;
+    std::vector<std::uint8_t> file(h->size);
+    std::size_t made = h->size;
     const auto result = BrotliDecoderDecompress(bytes.size() - kHeader, bytes.data() + kHeader, &made, file.data());
-    if (result != BROTLI_DECODER_RESULT_SUCCESS || made != size) return std::nullopt;
-    AddGuesses(file, keep, row, step, static_cast<Way>(way));
+    if (result != BROTLI_DECODER_RESULT_SUCCESS || made != h->size) return std::nullopt;
+    AddGuesses(file, h->keep, h->row, h->step, static_cast<Way>(h->way));
     return file;
 }
 

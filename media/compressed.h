@@ -6,8 +6,11 @@
 //   of a row of pixels; 0: the rest is one row, as a sound's samples), u8 step (bytes of a
 //   pixel or sample), u8 way (0 as it is, 1 less the byte a step before, 2 less the byte a
 //   row before, 3 less the Paeth guess from those and the byte a row and a step before),
-//   u16 0, then the brotli stream.
-// A pack comes from outside: every field is checked, and the stream must give exactly `size`.
+//   u16 0, u32 the CRC-32 of all the rest (the header before it and the stream), then the
+//   brotli stream.
+// A pack comes from outside: every field is checked, the stream must be the one its CRC-32
+// names (a pack damaged on the way is told at once, without making its files whole) and must
+// give exactly `size`.
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,6 +19,9 @@
 namespace kw {
 
 bool IsCompressed(std::span<const std::uint8_t> bytes);
+// A compressed file whose header is well-formed and whose header and stream are the ones its
+// CRC-32 names.
+bool Intact(std::span<const std::uint8_t> bytes);
 // The file itself; nothing when the bytes are not a whole, well-formed compressed file.
 std::optional<std::vector<std::uint8_t>> Decompress(std::span<const std::uint8_t> bytes);
 

@@ -62,14 +62,8 @@ std::unique_ptr<ResourcePack> ResourcePack::Read(std::vector<std::uint8_t> bytes
         const char* name = type ? index.Name() : nullptr;
         if (!name || offset > all.size() || length > all.size() - offset) return nullptr;
         const std::span<const std::uint8_t> file{all.data() + offset, length};
-        if (!IsCompressed(file)) {
-            pack->entries_.push_back({type, name, file.data(), file.data() + file.size()});
-            continue;
-        }
-        auto whole = Decompress(file);
-        if (!whole) return nullptr;
-        const std::vector<std::uint8_t>& kept = pack->whole_.emplace_back(std::move(*whole));
-        pack->entries_.push_back({type, name, kept.data(), kept.data() + kept.size()});
+        if (IsCompressed(file) && !Intact(file)) return nullptr;
+        pack->entries_.push_back({type, name, file.data(), file.data() + file.size()});
     }
     pack->table_ = {pack->entries_.data(), pack->entries_.size()};
     return pack;

@@ -20,8 +20,8 @@ const EmbeddedTable* languageResources[] = {&kResources_de, &kResources_en, &kRe
                                             &kResources_it};
 std::unique_ptr<ResourcePack> packs[std::size(languageResources)];
 
-// The page's program holds its files compressed: each is made whole when first asked for, and
-// kept (by where its compressed bytes lie). Asked for on the game's thread only.
+// The page's program and packs hold their files compressed: each is made whole when first
+// asked for, and kept (by where its compressed bytes lie). Asked for on the game's thread only.
 std::map<const std::uint8_t*, std::vector<std::uint8_t>> madeWhole;
 
 std::span<const std::uint8_t> Whole(std::span<const std::uint8_t> stored) {

@@ -6,10 +6,13 @@ of the ways is smallest for that file. The program gets the very same bytes back
 import struct
 import sys
 
+import zlib
+
 import brotli
 import numpy
 
 MAGIC = b'KWZ1'
+HEADER = 24
 NONE, LEFT, UP, PAETH = range(4)
 
 
@@ -67,13 +70,14 @@ def compress(data):
     keep, row, step, ways = layout(data)
     stream, way = min(((brotli.compress(differences(data, keep, row, step, way), quality=11, lgwin=24), way)
                        for way in ways), key=lambda made: len(made[0]))
-    return MAGIC + struct.pack('<IIIBBH', len(data), keep, row, step, way, 0) + stream
+    header = MAGIC + struct.pack('<IIIBBH', len(data), keep, row, step, way, 0)
+    return header + struct.pack('<I', zlib.crc32(header + stream)) + stream
 
 
 def whole(stored):
     """The file itself again (as the program makes it, media/compressed.cpp)."""
-    size, keep, row, step, way, _ = struct.unpack_from('<IIIBBH', stored, 4)
-    file = bytearray(brotli.decompress(stored[20:]))
+    size, keep, row, step, way, _, _ = struct.unpack_from('<IIIBBHI', stored, 4)
+    file = bytearray(brotli.decompress(stored[HEADER:]))
     width = row or (size - keep)
     for at in range(size - keep):
         has_left, has_up = at % width >= step, at >= width

@@ -70,13 +70,14 @@ int main(int argc, char* argv[]) {
     clock.BeforeSleep([&backend](kw::Micros length) { backend.ShowBeforeSleep(length); });
     kw::Application.SetTitle("Kwendo");
     for (bool farewell = false;; farewell = true) {
+        // The game is sure to start now: its code runs, its language and its canvas are
+        // settled. The tap is offered at once; the window is built and its closed curtains,
+        // which the page's still picture shows already, are drawn onto the canvas while the
+        // child reaches for the screen (a tap meanwhile is kept).
+        OfferTap(farewell);
         GameState = TGameState{};
         kw::Application.Initialize(backend, clock);
         kw::Application.CreateForm(Form1);
-        // The page's still picture shows these very curtains: the tap is offered as soon as the
-        // game can start, and they are drawn onto the canvas while the child reaches for the
-        // screen (a tap meanwhile is kept).
-        OfferTap(farewell);
         PaintClosedCurtains(backend);
         backend.Show();
         CurtainsDrawn();

@@ -5,6 +5,7 @@
 function(kwendo_page_forms out folder)
   list(FIND ARGN -- split)
   list(SUBLIST ARGN 0 ${split} tool)
+  list(GET tool 0 script)
   math(EXPR first "${split} + 1")
   list(SUBLIST ARGN ${first} -1 args)
   set(made "")
@@ -18,7 +19,7 @@ function(kwendo_page_forms out folder)
       add_custom_command(OUTPUT ${form}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/${folder}
         COMMAND ${tool} ${file} ${form}
-        DEPENDS ${file} VERBATIM)
+        DEPENDS ${file} ${script} VERBATIM)
       list(REMOVE_AT triple 2)
       list(APPEND made ${triple} ${form})
     endif()

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "media/compressed.h"
 #include "media/resource_pack.h"
 #include "media/resources.h"
 #include "web/chosen_language.h"
@@ -27,6 +28,12 @@ Bytes BuiltPack(const std::string& code) {
 // Cut short in the middle of its files, as a broken download leaves it.
 Bytes Damaged(Bytes pack) {
     pack.resize(pack.size() / 2);
+    return pack;
+}
+
+// Whole in length, with a byte in the middle of its files changed on the way.
+Bytes Changed(Bytes pack) {
+    pack[pack.size() / 2] ^= 0x55;
     return pack;
 }
 
@@ -58,7 +65,9 @@ TEST_P(ChosenLanguage, PlaysWhollyInOneLanguage) {
     for (std::size_t i = 0; i < played->Table().count; ++i) {
         const EmbeddedResource& file = played->Table().entries[i];
         const auto found = FindResource(file.type, file.name);
-        EXPECT_TRUE(std::equal(found.begin(), found.end(), file.begin, file.end)) << file.name;
+        const auto whole = Decompress({file.begin, file.end});
+        ASSERT_TRUE(whole) << file.name;
+        EXPECT_TRUE(std::equal(found.begin(), found.end(), whole->begin(), whole->end())) << file.name;
     }
     for (const char* type : {"WAVE", "BITMAP", "JPEG"})
         for (std::string_view name : ResourceNames(type)) EXPECT_FALSE(FindResource(type, name).empty()) << name;
@@ -69,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Visit{"Italian_with_its_pack", Language::Italian, BuiltPack("it"), BuiltPack("de"), true, Language::Italian, false},
         Visit{"Italian_pack_damaged", Language::Italian, Damaged(BuiltPack("it")), BuiltPack("de"), true, Language::German, true},
+        Visit{"Italian_pack_changed", Language::Italian, Changed(BuiltPack("it")), BuiltPack("de"), true, Language::German, true},
         Visit{"Italian_pack_missing", Language::Italian, {}, BuiltPack("de"), true, Language::German, true},
         Visit{"German_with_its_pack", Language::German, BuiltPack("de"), {}, true, Language::German, false},
         Visit{"German_pack_damaged", Language::German, Damaged(BuiltPack("de")), {}, false, Language::German, false},

@@ -1,5 +1,6 @@
 // The page's compressed files: each made whole is exactly the file it was made from, whichever
-// way its pixels or samples were told; one whose header or stream is damaged is refused.
+// way its pixels or samples were told; one whose header or stream is damaged is refused, and
+// told apart from a sound one without being made whole.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -61,7 +62,9 @@ TEST(Compressed, EveryPackHoldsItsLanguagesFilesExactly) {
             const auto& [folder, ending] = kinds.at(file.type);
             const fs::path german = fs::path(KWENDO_ASSETS) / folder / (std::string(file.name) + ending);
             const fs::path own = german.parent_path() / language / german.filename();
-            EXPECT_TRUE(Bytes(file.begin, file.end) == Read(fs::exists(own) ? own : german)) << language << " " << file.name;
+            const auto whole = Decompress({file.begin, file.end});
+            ASSERT_TRUE(whole) << language << " " << file.name;
+            EXPECT_TRUE(*whole == Read(fs::exists(own) ? own : german)) << language << " " << file.name;
         }
     }
 }
@@ -92,6 +95,7 @@ TEST_P(DamagedFile, Refused) {
         stored.resize(stored.size() - 8);
     else
         std::copy(damage.bytes.begin(), damage.bytes.end(), stored.begin() + static_cast<std::ptrdiff_t>(damage.at));
+    EXPECT_FALSE(Intact(stored));
     EXPECT_FALSE(Decompress(stored));
 }
 
@@ -105,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Damage{"step_wider_than_any_pixel", 16, {9}},
                     Damage{"unknown_way", 17, {4}},
                     Damage{"reserved_bytes_set", 18, {1}},
+                    Damage{"another_streams_crc", 20, {0x12, 0x34, 0x56, 0x78}},
                     Damage{"stream_changed", 40, {0xFF, 0x00, 0xFF}},
                     Damage{"stream_cut_short", SIZE_MAX, {}}),
     [](const testing::TestParamInfo<Damage>& damage) { return std::string(damage.param.what); });

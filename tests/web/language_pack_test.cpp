@@ -104,8 +104,9 @@ TEST(LanguagePack, NamesUnendedToTheEndRefused) {
 
 // A pack whose file cannot be made whole is no pack: the page stays German.
 TEST(LanguagePack, AFileThatCannotBeMadeWholeRefused) {
-    // "KWZ1", 10 bytes, no header kept, one row, one byte a sample, as it is; then no brotli.
-    const std::string broken("KWZ1\x0A\0\0\0\0\0\0\0\0\0\0\0\x01\0\0\0not brotli", 30);
+    // "KWZ1", 10 bytes, no header kept, one row, one byte a sample, as it is, a CRC-32 the
+    // stream does not have; then no brotli.
+    const std::string broken("KWZ1\x0A\0\0\0\0\0\0\0\0\0\0\0\x01\0\0\0\0\0\0\0not brotli", 34);
     EXPECT_EQ(ResourcePack::Read(Pack({{"WAVE", "SOUND0", "zero"}, {"BITMAP", "SpeedButton_Start", broken}})), nullptr);
 }
 

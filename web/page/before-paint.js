@@ -19,6 +19,10 @@ window.kwendoPage = (() => {
       document.title = page.words.title;
       document.querySelector('meta[name="description"]').content = page.words.description;
       document.getElementById('still').src = `curtains-${language}.webp`;
+      // The language's pack is asked for now, beside the program, not once the page's own
+      // script runs (page.js takes this very response).
+      document.head.append(Object.assign(document.createElement('link'),
+        { rel: 'preload', as: 'fetch', crossOrigin: 'anonymous', href: `kwendo-${language}.pack` }));
       document.getElementById('tap-words').textContent = page.words.tapToPlay;
     },
   };
