@@ -27,7 +27,8 @@ std::map<const std::uint8_t*, std::vector<std::uint8_t>> madeWhole;
 std::span<const std::uint8_t> Whole(std::span<const std::uint8_t> stored) {
     if (!IsCompressed(stored)) return stored;
     auto kept = madeWhole.find(stored.data());
-    if (kept == madeWhole.end()) kept = madeWhole.emplace(stored.data(), Decompress(stored).value_or(std::vector<std::uint8_t>{})).first;
+    if (kept == madeWhole.end())
+        kept = madeWhole.emplace(stored.data(), Decompress(stored).value_or(std::vector<std::uint8_t>{})).first;
     return kept->second;
 }
 

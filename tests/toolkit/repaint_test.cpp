@@ -82,12 +82,9 @@ TEST_F(RepaintTest, TheIdlePaintReportsOnPaintAfterShowingTheFrame) {
 
 // A picture that comes lazily is decoded at its control's first paint, once, and not at all
 // while the control is never shown.
-TEST(LazyPictures, DecodedAtTheFirstPaintOnceAndNeverWhileHidden) {
-    ManualClock clock;
-    HeadlessBackend backend{clock};
-    TestForm* form = nullptr;
-    Application.Initialize(backend, clock);
-    Application.CreateForm(form);
+class LazyPictures : public ToolkitTest {};
+
+TEST_F(LazyPictures, DecodedAtTheFirstPaintOnceAndNeverWhileHidden) {
     auto filled = [](TColor colour) {
         Bitmap b{20, 20, std::vector<Pixel>(400, ToPixel(colour))};
         b.pixels[380] = ToPixel(clBlack);  // the bottom-left colour a glyph keys out
@@ -95,17 +92,11 @@ TEST(LazyPictures, DecodedAtTheFirstPaintOnceAndNeverWhileHidden) {
     };
     const Bitmap red = filled(clRed), yellow = filled(clYellow);
     int decodedRed = 0, decodedYellow = 0;
-    auto* shown = form->Create<Image>("Shown");
-    shown->SetParent(form);
-    shown->SetBounds({0, 0, 20, 20});
-    shown->SetPicture(LazyPicture([&] { return ++decodedRed, &red; }, PictureFormat::Bitmap));
-    auto* button = form->Create<SpeedButton>("Button");
-    button->SetParent(form);
-    button->SetBounds({40, 0, 30, 30});
-    button->SetGlyph(LazyPicture([&] { return ++decodedYellow, &yellow; }, PictureFormat::Bitmap));
-    auto* hidden = form->Create<Image>("Hidden");
-    hidden->SetParent(form);
-    hidden->SetBounds({100, 0, 20, 20});
+    Make<Image>("Shown", form, {0, 0, 20, 20})
+        ->SetPicture(LazyPicture([&] { return ++decodedRed, &red; }, PictureFormat::Bitmap));
+    Make<SpeedButton>("Button", form, {40, 0, 30, 30})
+        ->SetGlyph(LazyPicture([&] { return ++decodedYellow, &yellow; }, PictureFormat::Bitmap));
+    auto* hidden = Make<Image>("Hidden", form, {100, 0, 20, 20});
     hidden->SetVisible(false);
     int decodedHidden = 0;
     hidden->SetPicture(LazyPicture([&] { return ++decodedHidden, &red; }, PictureFormat::Bitmap));
@@ -123,7 +114,6 @@ TEST(LazyPictures, DecodedAtTheFirstPaintOnceAndNeverWhileHidden) {
     Application.ProcessMessages();
     EXPECT_EQ(backend.FramePixel(110, 10), ToPixel(clRed));
     EXPECT_EQ(decodedHidden, 1);
-    Application.DestroyMainForm();
 }
 
 // A picture in a panel, behind two panels above that panel which together cover it (as the
@@ -159,37 +149,32 @@ INSTANTIATE_TEST_SUITE_P(LazyPictures, CoveredByPanels, testing::Values(Covers{3
 
 // A graphic control wholly under an opaque picture above it is not painted, so its picture is
 // not decoded; a keyed bitmap above, or one that leaves part of it free, shows it.
-TEST(LazyPictures, NotDecodedWhileWhollyUnderAnOpaquePicture) {
+struct Over {
+    Rect over;
+    bool keyed, decoded;
+};
+
+class UnderAPicture : public ToolkitTest, public testing::WithParamInterface<Over> {};
+
+TEST_P(UnderAPicture, NotDecodedWhileWhollyUnderAnOpaquePicture) {
     const Bitmap green{40, 40, std::vector<Pixel>(1600, ToPixel(clGreen))};
     const Bitmap red{20, 20, std::vector<Pixel>(400, ToPixel(clRed))};
-    struct Case {
-        Rect over;
-        bool keyed, decoded;
-    };
-    for (const Case& c : {Case{{0, 0, 40, 40}, false, false}, Case{{0, 0, 40, 40}, true, true},
-                          Case{{15, 0, 40, 40}, false, true}}) {
-        ManualClock clock;
-        HeadlessBackend backend{clock};
-        TestForm* form = nullptr;
-        Application.Initialize(backend, clock);
-        Application.CreateForm(form);
-        int decoded = 0;
-        auto* under = form->Create<Image>("Under");
-        under->SetParent(form);
-        under->SetBounds({10, 10, 20, 20});
-        under->SetPicture(LazyPicture([&] { return ++decoded, &red; }, PictureFormat::Bitmap));
-        auto* over = form->Create<Image>("Over");
-        over->SetParent(form);
-        over->SetBounds(c.over);
-        over->SetPicture(&green);
-        over->SetTransparent(c.keyed);
-        Application.ShowMainForm();
-        Application.ProcessMessages();
-        EXPECT_EQ(decoded, c.decoded ? 1 : 0) << c.over.x << (c.keyed ? " keyed" : "");
-        over->SetVisible(false);
-        Application.ProcessMessages();
-        EXPECT_EQ(backend.FramePixel(20, 20), ToPixel(clRed));
-        EXPECT_EQ(decoded, 1);
-        Application.DestroyMainForm();
-    }
+    const Over& c = GetParam();
+    int decoded = 0;
+    Make<Image>("Under", form, {10, 10, 20, 20})
+        ->SetPicture(LazyPicture([&] { return ++decoded, &red; }, PictureFormat::Bitmap));
+    auto* over = Make<Image>("Over", form, c.over);
+    over->SetPicture(&green);
+    over->SetTransparent(c.keyed);
+    Application.ShowMainForm();
+    Application.ProcessMessages();
+    EXPECT_EQ(decoded, c.decoded ? 1 : 0) << c.over.x << (c.keyed ? " keyed" : "");
+    over->SetVisible(false);
+    Application.ProcessMessages();
+    EXPECT_EQ(backend.FramePixel(20, 20), ToPixel(clRed));
+    EXPECT_EQ(decoded, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(LazyPictures, UnderAPicture,
+                         testing::Values(Over{{0, 0, 40, 40}, false, false}, Over{{0, 0, 40, 40}, true, true},
+                                         Over{{15, 0, 40, 40}, false, true}));
