@@ -3,7 +3,8 @@
 #   KWENDO_GERMAN: German's recordings and worded pictures, those another language brings its
 #     own of; KWENDO_SHARED: the rest (the board, the cells, the hidden pictures, the sounds
 #     without words), which every language shares. Both as TYPE NAME FILE triples.
-#   kwendo_language_packs(out folder): each language's pack for the page, in the folder.
+#   kwendo_packs(out folder): the page's packs, in the folder: kwendo.pack with what every
+#     language shares, and each language's own, kwendo-<language>.pack.
 get_filename_component(KWENDO_ROOT ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 set(KWENDO_ASSETS ${KWENDO_ROOT}/assets)
 set(KWENDO_LANGUAGES en fr es it)
@@ -60,10 +61,20 @@ foreach(i RANGE 0 ${n} 3)
   endif()
 endforeach()
 
+# One pack for the page, of TYPE NAME FILE triples (web/make_pack.py compresses each file).
+function(kwendo_pack pack)
+  set(files ${ARGN})
+  list(FILTER files INCLUDE REGEX "/")
+  add_custom_command(OUTPUT ${pack}
+    COMMAND /usr/bin/python3 ${KWENDO_ROOT}/web/make_pack.py ${pack} ${ARGN}
+    DEPENDS ${KWENDO_ROOT}/web/make_pack.py ${KWENDO_ROOT}/web/compress.py ${files} VERBATIM)
+endfunction()
+
 # A language's pack holds its own files, and German's where it keeps a German one (English's
 # Start): no language needs another's pack.
-function(kwendo_language_packs out folder)
-  set(packs "")
+function(kwendo_packs out folder)
+  kwendo_pack(${folder}/kwendo.pack ${KWENDO_SHARED})
+  set(packs ${folder}/kwendo.pack)
   foreach(language de ${KWENDO_LANGUAGES})
     if(language STREQUAL "de")
       set(own ${KWENDO_GERMAN})
@@ -80,13 +91,8 @@ function(kwendo_language_packs out folder)
         endif()
       endforeach()
     endif()
-    set(pack ${folder}/kwendo-${language}.pack)
-    set(files ${own})
-    list(FILTER files INCLUDE REGEX "/")
-    add_custom_command(OUTPUT ${pack}
-      COMMAND /usr/bin/python3 ${KWENDO_ROOT}/web/make_pack.py ${pack} ${own}
-      DEPENDS ${KWENDO_ROOT}/web/make_pack.py ${KWENDO_ROOT}/web/compress.py ${files} VERBATIM)
-    list(APPEND packs ${pack})
+    kwendo_pack(${folder}/kwendo-${language}.pack ${own})
+    list(APPEND packs ${folder}/kwendo-${language}.pack)
   endforeach()
   set(${out} ${packs} PARENT_SCOPE)
 endfunction()

@@ -1,6 +1,7 @@
 #pragma once
-// Another language's recordings and worded pictures in one file, as the page fetches them
-// when that language is chosen (the desktop builds them in). Little-endian:
+// Pictures and sounds in one file, as the page fetches them beside its program (the desktop
+// builds them in): those every language shares, or a language's own recordings and worded
+// pictures when that language is chosen. Little-endian:
 //   "KWPK", u32 count, then count × (u32 offset, u32 length, type NUL, name NUL), then the
 //   bytes, each file at its offset from the start of the pack.
 // The pack comes from outside: every offset, length and name is checked against its size.

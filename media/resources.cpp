@@ -15,10 +15,21 @@ extern const EmbeddedTable kResources, kResources_de, kResources_en, kResources_
 
 namespace {
 
-// By Language, in its order; the page puts a fetched pack in place of a language's built-in table.
+// The page puts a fetched pack in place of a built-in table: the shared one's, and a language's
+// (by Language, in its order).
+const EmbeddedTable* sharedResources = &kResources;
+std::unique_ptr<ResourcePack> sharedPack;
 const EmbeddedTable* languageResources[] = {&kResources_de, &kResources_en, &kResources_fr, &kResources_es,
                                             &kResources_it};
 std::unique_ptr<ResourcePack> packs[std::size(languageResources)];
+
+bool Use(std::vector<std::uint8_t> bytes, const EmbeddedTable*& table, std::unique_ptr<ResourcePack>& kept) {
+    auto pack = ResourcePack::Read(std::move(bytes));
+    if (!pack) return false;
+    table = &pack->Table();
+    kept = std::move(pack);
+    return true;
+}
 
 // The page's program and packs hold their files compressed: each is made whole when first
 // asked for, and kept (by where its compressed bytes lie). Asked for on the game's thread only.
@@ -36,7 +47,7 @@ std::span<const std::uint8_t> Whole(std::span<const std::uint8_t> stored) {
 std::span<const std::uint8_t> StoredOwn(Language language, std::string_view type, std::string_view name) {
     if (auto own = FindEmbedded(*languageResources[static_cast<int>(language)], type, name); !own.empty()) return own;
     // What every language shares is German's own too.
-    return language == Language::German ? FindEmbedded(kResources, type, name) : std::span<const std::uint8_t>{};
+    return language == Language::German ? FindEmbedded(*sharedResources, type, name) : std::span<const std::uint8_t>{};
 }
 
 std::span<const std::uint8_t> Stored(std::string_view type, std::string_view name) {
@@ -51,12 +62,12 @@ std::span<const std::uint8_t> FindOwnResource(Language language, std::string_vie
 }
 
 bool UseResourcePack(Language language, std::vector<std::uint8_t> bytes) {
-    auto pack = ResourcePack::Read(std::move(bytes));
-    if (!pack) return false;
     const int i = static_cast<int>(language);
-    languageResources[i] = &pack->Table();
-    packs[i] = std::move(pack);
-    return true;
+    return Use(std::move(bytes), languageResources[i], packs[i]);
+}
+
+bool UseSharedResourcePack(std::vector<std::uint8_t> bytes) {
+    return Use(std::move(bytes), sharedResources, sharedPack);
 }
 
 std::span<const std::uint8_t> FindResource(std::string_view type, std::string_view name) {
@@ -67,7 +78,7 @@ bool HasResource(std::string_view type, std::string_view name) { return !Stored(
 
 std::vector<std::string_view> ResourceNames(std::string_view type) {
     std::vector<std::string_view> names;
-    for (const EmbeddedTable* table : {languageResources[0], &kResources})
+    for (const EmbeddedTable* table : {languageResources[0], sharedResources})
         for (std::size_t i = 0; i < table->count; ++i)
             if (type == table->entries[i].type) names.push_back(table->entries[i].name);
     return names;

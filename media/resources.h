@@ -21,6 +21,8 @@ std::span<const std::uint8_t> FindOwnResource(Language language, std::string_vie
 // media/resource_pack.h), in place of what is built in. False, and nothing changed, when the
 // bytes are not a pack.
 bool UseResourcePack(Language language, std::vector<std::uint8_t> bytes);
+// The same for the pictures and sounds every language shares.
+bool UseSharedResourcePack(std::vector<std::uint8_t> bytes);
 // The names of every resource of one type, in build order: the German set, which names
 // everything any language has.
 std::vector<std::string_view> ResourceNames(std::string_view type);

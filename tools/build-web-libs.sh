@@ -22,8 +22,13 @@ SDL_SOURCES=". atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dyna
  locale/emscripten main/dummy misc misc/emscripten power power/emscripten render render/software
  sensor sensor/dummy stdlib thread thread/generic timer timer/unix video video/dummy
  video/emscripten video/yuv2rgb libm"
-if [ ! -f "$PREFIX/lib/libSDL2.a" ]; then
+# The game draws its frames itself and puts them on a 2D canvas: SDL without OpenGL ES and EGL
+# leaves WebGL's whole library out of the program's script. (A library built before, with them,
+# is built again.)
+if [ ! -f "$PREFIX/lib/libSDL2.a" ] || [ ! -f "$PREFIX/lib/libSDL2.without-gl" ]; then
   unpack libsdl2
+  sed -i -e 's|^#define SDL_VIDEO_OPENGL_ES2 1|/* #undef SDL_VIDEO_OPENGL_ES2 */|' \
+    -e 's|^#define SDL_VIDEO_OPENGL_EGL 1|/* #undef SDL_VIDEO_OPENGL_EGL */|' libsdl2/include/SDL_config_emscripten.h
   say "building libsdl2"
   rm -rf libsdl2-build && mkdir libsdl2-build
   for dir in $SDL_SOURCES; do ls libsdl2/src/$dir/*.c; done >libsdl2-sources
@@ -42,6 +47,7 @@ if(NOT TARGET SDL2::SDL2)
     INTERFACE_INCLUDE_DIRECTORIES "${SDL2_PREFIX}/include/SDL2")
 endif()
 CONFIG
+  touch "$PREFIX/lib/libSDL2.without-gl"
 fi
 
 # CMake's size checks misread emcc's answers; wasm32 has 4-byte size_t and long.

@@ -11,6 +11,7 @@
 #include "app/form1.h"
 #include "game/game_state.h"
 #include "media/pictures.h"
+#include "media/resources.h"
 #include "toolkit/application.h"
 #include "toolkit/platform.h"
 #include "toolkit/sdl_backend.h"
@@ -28,23 +29,24 @@ EM_JS(void, CurtainsDrawn, (), { Module.curtainsDrawn(); });
 EM_JS(int, Tapped, (), { return Module.tapped(); });
 EM_ASYNC_JS(void, AwaitTap, (), { await Module.awaitTap(); });
 
-// The page fetches the chosen language's pack beside the program: its size, 0 when it had none.
-EM_ASYNC_JS(int, LanguagePackSize, (), {
-    Module.languagePackBytes = await Module.languagePack;
-    return Module.languagePackBytes ? Module.languagePackBytes.length : 0;
+// The page fetches the packs beside the program, the shared one and the chosen language's: the
+// size of the one asked for, 0 when it had none.
+EM_ASYNC_JS(int, PackSize, (int shared), {
+    Module.packBytes = await (shared ? Module.sharedPack : Module.languagePack);
+    return Module.packBytes ? Module.packBytes.length : 0;
 });
-EM_JS(void, TakeLanguagePack, (std::uint8_t* into), {
-    HEAPU8.set(Module.languagePackBytes, into);
-    Module.languagePackBytes = null;
+EM_JS(void, TakePack, (std::uint8_t* into), {
+    HEAPU8.set(Module.packBytes, into);
+    Module.packBytes = null;
 });
 EM_JS(void, PlayInGerman, (), { Module.playInGerman(); });
 // The page tells the adult watching that the game cannot start here.
 EM_JS(void, CannotStart, (), { Module.cannotStart(); });
 
-// The pack the page has in hand now, empty when it had none.
-std::vector<std::uint8_t> PackInHand() {
-    std::vector<std::uint8_t> pack(static_cast<std::size_t>(LanguagePackSize()));
-    if (!pack.empty()) TakeLanguagePack(pack.data());
+// The pack the page has in hand now, once it has arrived; empty when it had none.
+std::vector<std::uint8_t> PackInHand(bool shared) {
+    std::vector<std::uint8_t> pack(static_cast<std::size_t>(PackSize(shared ? 1 : 0)));
+    if (!pack.empty()) TakePack(pack.data());
     return pack;
 }
 
@@ -53,7 +55,7 @@ std::vector<std::uint8_t> PackInHand() {
 int main(int argc, char* argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv);
     const kw::Language chosen = kw::ChooseLanguage(command.language, kw::platform::DesktopLanguages());
-    if (!kw::TakeChosenLanguage(chosen, {PackInHand, PlayInGerman})) {
+    if (!kw::TakeChosenLanguage(chosen, {[] { return PackInHand(false); }, PlayInGerman})) {
         CannotStart();
         return 1;
     }
@@ -70,11 +72,16 @@ int main(int argc, char* argv[]) {
     clock.BeforeSleep([&backend](kw::Micros length) { backend.ShowBeforeSleep(length); });
     kw::Application.SetTitle("Kwendo");
     for (bool farewell = false;; farewell = true) {
-        // The game is sure to start now: its code runs, its language and its canvas are
-        // settled. The tap is offered at once; the window is built and its closed curtains,
-        // which the page's still picture shows already, are drawn onto the canvas while the
-        // child reaches for the screen (a tap meanwhile is kept).
+        // The game can start now: its code runs, its language and its canvas are settled. The
+        // tap is offered at once; the pictures and sounds every language shares arrive, the
+        // window is built and its closed curtains, which the page's still picture shows
+        // already, are drawn onto the canvas while the child reaches for the screen (a tap
+        // meanwhile is kept). Without the shared pack there is no game.
         OfferTap(farewell);
+        if (!farewell && !kw::UseSharedResourcePack(PackInHand(true))) {
+            CannotStart();
+            return 1;
+        }
         GameState = TGameState{};
         kw::Application.Initialize(backend, clock);
         kw::Application.CreateForm(Form1);

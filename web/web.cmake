@@ -27,9 +27,10 @@ file(READ ${CMAKE_SOURCE_DIR}/assets/texts/page.json PAGE_WORDS)
 configure_file(${CMAKE_SOURCE_DIR}/web/page/before-paint.js ${CMAKE_BINARY_DIR}/before-paint.js @ONLY)
 file(GLOB KWENDO_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
 list(FILTER KWENDO_PAGE_FILES EXCLUDE REGEX "/before-paint\\.js$")
-# Each language's recordings and worded pictures in a pack, German's too, fetched beside the
-# program: only the chosen one's.
-kwendo_language_packs(KWENDO_PACKS ${KWENDO_WEB_OUT})
+# The pictures and sounds every language shares in a pack, and each language's recordings and
+# worded pictures in one of its own, German's too, fetched beside the program: only the chosen
+# language's.
+kwendo_packs(KWENDO_PACKS ${KWENDO_WEB_OUT})
 set(KWENDO_ICONS ${CMAKE_SOURCE_DIR}/assets/icons/kwendo-128.png ${CMAKE_SOURCE_DIR}/assets/icons/kwendo-256.png)
 add_custom_target(kwendo_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy ${KWENDO_PAGE_FILES} ${CMAKE_BINARY_DIR}/before-paint.js ${KWENDO_ICONS} ${KWENDO_WEB_OUT}

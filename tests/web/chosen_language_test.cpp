@@ -1,6 +1,7 @@
 // The page's language with the pack it fetched: the chosen one with its own, else German with
-// German's, whole; no game at all when not even German's can be had. With the packs the build
-// makes for the page, whole or damaged.
+// German's, whole; no game at all when not even German's can be had. And the shared pictures
+// and sounds from their pack, or none. With the packs the build makes for the page, whole or
+// damaged.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,10 +21,12 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes BuiltPack(const std::string& code) {
-    std::ifstream in(std::string(KWENDO_PACKS) + "/kwendo-" + code + ".pack", std::ios::binary);
+Bytes PackFile(const std::string& name) {
+    std::ifstream in(std::string(KWENDO_PACKS) + "/" + name, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
+
+Bytes BuiltPack(const std::string& code) { return PackFile("kwendo-" + code + ".pack"); }
 
 // Cut short in the middle of its files, as a broken download leaves it.
 Bytes Damaged(Bytes pack) {
@@ -84,6 +87,30 @@ INSTANTIATE_TEST_SUITE_P(
         Visit{"German_pack_damaged", Language::German, Damaged(BuiltPack("de")), {}, false, Language::German, false},
         Visit{"both_damaged", Language::French, Damaged(BuiltPack("fr")), Damaged(BuiltPack("de")), false, Language::German, true}),
     [](const testing::TestParamInfo<Visit>& visit) { return std::string(visit.param.what); });
+
+// The page's program holds no pictures or sounds of its own: a whole shared pack puts them in
+// place; one cut short, changed or missing is refused and leaves what there was.
+TEST(SharedPack, PutInPlaceOfTheBuiltInFilesOnlyWhole) {
+    const Bytes shared = PackFile("kwendo.pack");
+    const auto before = FindResource("JPEG", "Image_Zahlenfeld");
+    ASSERT_FALSE(before.empty());
+    for (const Bytes& spoilt : {Damaged(shared), Changed(shared), Bytes{}}) EXPECT_FALSE(UseSharedResourcePack(spoilt));
+    EXPECT_EQ(FindResource("JPEG", "Image_Zahlenfeld").data(), before.data());
+
+    ASSERT_TRUE(UseSharedResourcePack(shared));
+    const auto pack = ResourcePack::Read(shared);
+    ASSERT_NE(pack, nullptr);
+    for (std::size_t i = 0; i < pack->Table().count; ++i) {
+        const EmbeddedResource& file = pack->Table().entries[i];
+        const auto found = FindResource(file.type, file.name);
+        const auto whole = Decompress({file.begin, file.end});
+        ASSERT_TRUE(whole) << file.name;
+        EXPECT_TRUE(std::equal(found.begin(), found.end(), whole->begin(), whole->end())) << file.name;
+    }
+    EXPECT_NE(FindResource("JPEG", "Image_Zahlenfeld").data(), before.data()) << "the pack's, made whole";
+    for (const char* type : {"WAVE", "BITMAP", "JPEG"})
+        for (std::string_view name : ResourceNames(type)) EXPECT_FALSE(FindResource(type, name).empty()) << name;
+}
 
 }  // namespace
 }  // namespace kw

@@ -14,6 +14,7 @@
 
 #include "media/compressed.h"
 #include "media/resource_pack.h"
+#include "toolkit/embedded.h"
 
 namespace kw {
 namespace {
@@ -26,47 +27,45 @@ Bytes Read(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// Where the build's compressed copy of an asset came from.
-fs::path Original(const fs::path& compressed) {
-    const fs::path assets = KWENDO_ASSETS;
-    return assets / (compressed.extension() == ".wav" ? "sounds" : "pictures") / compressed.filename();
-}
+Bytes Pack(const std::string& name) { return Read(fs::path(KWENDO_PACKS) / name); }
 
-TEST(Compressed, EveryFileMadeWholeExactly) {
-    std::set<int> waysMet;
-    int files = 0;
-    for (const auto& entry : fs::directory_iterator(KWENDO_PAGE_FILES)) {
-        const Bytes stored = Read(entry.path());
-        ASSERT_TRUE(IsCompressed(stored)) << entry.path();
-        const auto whole = Decompress(stored);
-        ASSERT_TRUE(whole) << entry.path();
-        EXPECT_TRUE(*whole == Read(Original(entry.path()))) << entry.path();
-        EXPECT_LT(stored.size(), whole->size()) << entry.path();
-        waysMet.insert(stored[17]);
-        ++files;
-    }
-    EXPECT_GT(files, 0);
-    // Pictures and sounds, as they are, less the byte a step or a row before, or the Paeth guess.
-    EXPECT_EQ(waysMet, (std::set<int>{0, 1, 2, 3}));
-}
-
-// Each language's pack holds its own files, and German's where it keeps a German one.
-TEST(Compressed, EveryPackHoldsItsLanguagesFilesExactly) {
+// The asset a file of `language`'s pack (empty: the shared pack) was made from: the language's
+// own where it has one, else German's.
+fs::path Original(const EmbeddedResource& file, const std::string& language) {
     const std::map<std::string, std::pair<const char*, const char*>> kinds = {
-        {"WAVE", {"sounds", ".wav"}}, {"BITMAP", {"pictures", ".bmp"}}, {"JPEG", {"pictures", ".jpg"}}};
-    for (const char* language : {"de", "en", "fr", "es", "it"}) {
-        const auto pack = ResourcePack::Read(Read(fs::path(KWENDO_PACKS) / (std::string("kwendo-") + language + ".pack")));
+        {"WAVE", {"sounds", ".wav"}}, {"BITMAP", {"pictures", ".bmp"}}, {"JPEG", {"pictures", ".jpg"}},
+        {"ICON", {"pictures", ".ico"}}};
+    const auto& [folder, ending] = kinds.at(file.type);
+    const fs::path german = fs::path(KWENDO_ASSETS) / folder / (std::string(file.name) + ending);
+    const fs::path own = german.parent_path() / language / german.filename();
+    return !language.empty() && fs::exists(own) ? own : german;
+}
+
+// The shared pack holds every picture and sound without words; each language's its own, and
+// German's where it keeps a German one. Each made whole is exactly its asset, and smaller in
+// the pack.
+TEST(Compressed, EveryPackHoldsItsFilesExactly) {
+    std::set<int> waysMet;
+    for (const std::string language : {"", "de", "en", "fr", "es", "it"}) {
+        const auto pack = ResourcePack::Read(Pack(language.empty() ? "kwendo.pack" : "kwendo-" + language + ".pack"));
         ASSERT_NE(pack, nullptr) << language;
+        if (language.empty()) {
+            EXPECT_FALSE(FindEmbedded(pack->Table(), "JPEG", "Image_Zahlenfeld").empty());
+            EXPECT_TRUE(FindEmbedded(pack->Table(), "WAVE", "SOUND0").empty()) << "a recording with words";
+        }
         for (std::size_t i = 0; i < pack->Table().count; ++i) {
             const EmbeddedResource& file = pack->Table().entries[i];
-            const auto& [folder, ending] = kinds.at(file.type);
-            const fs::path german = fs::path(KWENDO_ASSETS) / folder / (std::string(file.name) + ending);
-            const fs::path own = german.parent_path() / language / german.filename();
-            const auto whole = Decompress({file.begin, file.end});
+            const Bytes stored(file.begin, file.end);
+            ASSERT_TRUE(IsCompressed(stored)) << language << " " << file.name;
+            const auto whole = Decompress(stored);
             ASSERT_TRUE(whole) << language << " " << file.name;
-            EXPECT_TRUE(*whole == Read(fs::exists(own) ? own : german)) << language << " " << file.name;
+            EXPECT_TRUE(*whole == Read(Original(file, language))) << language << " " << file.name;
+            EXPECT_LT(stored.size(), whole->size()) << language << " " << file.name;
+            waysMet.insert(stored[17]);
         }
     }
+    // Pictures and sounds, as they are, less the byte a step or a row before, or the Paeth guess.
+    EXPECT_EQ(waysMet, (std::set<int>{0, 1, 2, 3}));
 }
 
 TEST(Compressed, FilesAsTheyAreAreNotCompressed) {
@@ -88,7 +87,10 @@ void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.what; }
 class DamagedFile : public testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedFile, Refused) {
-    Bytes stored = Read(fs::path(KWENDO_PAGE_FILES) / "SpeedButton_leicht.bmp");
+    const auto shared = ResourcePack::Read(Pack("kwendo.pack"));
+    ASSERT_NE(shared, nullptr);
+    const auto file = FindEmbedded(shared->Table(), "BITMAP", "SpeedButton_leicht");
+    Bytes stored(file.begin(), file.end());
     ASSERT_TRUE(Decompress(stored));
     const Damage& damage = GetParam();
     if (damage.at >= stored.size())

@@ -51,8 +51,10 @@ function cannotStart() {
 // started to ask for it; from its bytes if the server does not call it WebAssembly.
 const compiled = WebAssembly.compileStreaming(fetch('kwendo.wasm', { credentials: 'same-origin' }))
   .catch(() => fetch('kwendo.wasm').then(r => r.arrayBuffer()).then(bytes => WebAssembly.compile(bytes)));
-// Beside it, the language's recordings and worded pictures (null: none to be had).
-const fetchPack = language => fetch(`kwendo-${language}.pack`)
+// Beside it, the language's recordings and worded pictures, and the pictures and sounds every
+// language shares (null: none to be had). The shared ones are asked for once the program is
+// compiled: they are first needed after the tap is offered, and would hold the program up.
+const fetchPack = file => fetch(file)
   .then(r => (r.ok ? r.arrayBuffer() : null))
   .then(bytes => bytes && new Uint8Array(bytes))
   .catch(() => null);
@@ -61,12 +63,13 @@ const language = page.language;
 window.Module = {
   canvas,
   arguments: ['--language', language, ...accessArguments],
-  languagePack: fetchPack(language),
+  languagePack: fetchPack(`kwendo-${language}.pack`),
+  sharedPack: compiled.then(() => fetchPack('kwendo.pack')),
   // Without its pack the game plays in German, with German's, and the page says so in German
   // too, before anything of the game is seen.
   playInGerman() {
     page.show('de');
-    Module.languagePack = fetchPack('de');
+    Module.languagePack = fetchPack('kwendo-de.pack');
   },
   instantiateWasm(imports, done) {
     compiled.then(module => WebAssembly.instantiate(module, imports).then(instance => [instance, module]))

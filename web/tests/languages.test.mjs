@@ -1,7 +1,8 @@
 // The page in the child's language: chosen by ?lang= or else by the browser's languages; its
 // words, its still picture and the program's frames in that language; only that language's pack
-// fetched, German's too only when that one is missing or damaged, and then German in full; a
-// word to the adult when not even German's can be had.
+// fetched beside the shared one, German's too only when that one is missing or damaged, and
+// then German in full; a word to the adult when not even German's can be had, or not the
+// shared pack.
 //   KWENDO_WEB=build/web KWENDO_FRAMES=build/test KWENDO_ASSETS=assets node --test languages.test.mjs
 import assert from 'node:assert/strict';
 import { readFileSync, statSync } from 'node:fs';
@@ -79,7 +80,7 @@ describe('the page in other languages', () => {
       await assertWaitingIn(page, 'it');
       await page.click('#tap');
       await until('the Italian opening', async () => differingPixels(await frameOf(page), FRAMES.it.opened) === 0, 20);
-      assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-it.pack']);
+      assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-it.pack', '/kwendo.pack']);
       assert.deepEqual(ofKind(seen, '.webp'), ['/curtains-it.webp']);
 
       // Kept for offline play: the Italian pack and still in the service worker's cache, no other.
@@ -88,7 +89,7 @@ describe('the page in other languages', () => {
         const cache = await caches.open((await caches.keys())[0]);
         return (await cache.keys()).map(r => new URL(r.url).pathname).filter(p => /\.(pack|webp)$/.test(p)).sort();
       });
-      assert.deepEqual(kept, ['/curtains-it.webp', '/kwendo-it.pack']);
+      assert.deepEqual(kept, ['/curtains-it.webp', '/kwendo-it.pack', '/kwendo.pack']);
     } finally {
       await page.browserContext().close();
     }
@@ -98,7 +99,7 @@ describe('the page in other languages', () => {
     const { page, seen } = await visit(suite.chromium, `${suite.server.origin}?lang=pt`, { languages: ['pt-BR', 'fr-CH', 'it'] });
     try {
       await assertWaitingIn(page, 'fr');
-      assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-fr.pack']);
+      assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-fr.pack', '/kwendo.pack']);
     } finally {
       await page.browserContext().close();
     }
@@ -108,9 +109,9 @@ describe('the page in other languages', () => {
     const { page, seen } = await visit(suite.chromium, suite.server.origin, { languages: ['de-AT', 'en'] });
     try {
       await assertWaitingIn(page, 'de');
-      assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-de.pack']);
+      assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-de.pack', '/kwendo.pack']);
       assert.deepEqual(ofKind(seen, '.webp'), ['/curtains-de.webp']);
-      const needed = ['kwendo.wasm.br', 'kwendo.js.br', 'kwendo-de.pack'].reduce((sum, f) => sum + statSync(join(process.env.KWENDO_WEB, f)).size, 0);
+      const needed = ['kwendo.wasm.br', 'kwendo.js.br', 'kwendo-de.pack', 'kwendo.pack'].reduce((sum, f) => sum + statSync(join(process.env.KWENDO_WEB, f)).size, 0);
       assert.ok(seen.bytes <= 1.05 * needed, `${seen.bytes} bytes for a program and pack of ${needed}`);
     } finally {
       await page.browserContext().close();
@@ -121,7 +122,7 @@ describe('the page in other languages', () => {
     test(`with its pack ${what} the game is German, with German's, and so is the page`, async () => {
       const { page, seen } = await visit(suite.chromium, `${suite.server.origin}?lang=it`, spoilt);
       try {
-        assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-de.pack', '/kwendo-it.pack']);
+        assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-de.pack', '/kwendo-it.pack', '/kwendo.pack']);
         await assertWaitingIn(page, 'de');
         await page.click('#tap');
         await until('the German opening', async () => differingPixels(await frameOf(page), FRAMES.de.opened) === 0, 20);
@@ -131,14 +132,18 @@ describe('the page in other languages', () => {
       }
     });
 
-  test('without even German\'s pack the page says the game cannot start here, and nothing breaks', async () => {
-    const { page, seen } = await visit(suite.chromium, `${suite.server.origin}?lang=it`,
-      { refused: ['/kwendo-it.pack'], damaged: ['/kwendo-de.pack'], state: 'failed' });
-    try {
-      assert.deepEqual(await shown(page), { language: 'de', words: WORDS.de.cannotStart });
-      assert.deepEqual(seen.errors, []);
-    } finally {
-      await page.browserContext().close();
-    }
-  });
+  // Without the shared pictures and sounds there is no game in any language.
+  for (const [what, spoilt, language] of [
+    ['not even German\'s pack', { refused: ['/kwendo-it.pack'], damaged: ['/kwendo-de.pack'] }, 'de'],
+    ['the shared pack missing', { refused: ['/kwendo.pack'] }, 'it'],
+    ['the shared pack damaged', { damaged: ['/kwendo.pack'] }, 'it']])
+    test(`with ${what} the page says the game cannot start here, and nothing breaks`, async () => {
+      const { page, seen } = await visit(suite.chromium, `${suite.server.origin}?lang=it`, { ...spoilt, state: 'failed' });
+      try {
+        assert.deepEqual(await shown(page), { language, words: WORDS[language].cannotStart });
+        assert.deepEqual(seen.errors, []);
+      } finally {
+        await page.browserContext().close();
+      }
+    });
 });
