@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs every fuzz target for some seconds, seeded from the built-in files (the pack fuzzer from
-# the language packs the fuzz build made as the page's are), and tells each
+# the packs the fuzz build made as the page's are, the shared one and the languages'), and tells each
 # one's executions. An input that crashes or hangs a target lands in fuzz/found/<target>/,
 # where the tests replay it from then on.
 # Usage: fuzz/run.sh <fuzz build dir> <seconds per target>
