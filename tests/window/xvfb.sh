@@ -36,11 +36,24 @@ start_x() {
 
 # A window manager, for what only a desktop does: full screen. A busy machine (the Wine
 # tests beside it) can keep openbox from its first answer for several seconds.
+# Under load openbox has been seen to find no display on a server that had just told its
+# number; it is started again then, three times at most. (One that ended stays a zombie until
+# waited for.)
+running() { ps -o stat= -p "$1" 2>/dev/null | grep -qv Z; }
 start_wm() {
-    openbox >"$WORK/wm.log" 2>&1 &
-    WM_PID=$!
-    for i in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return; sleep 0.1; done
-    fail "no window manager: $(cat "$WORK/wm.log")"
+    for try in 1 2 3; do
+        openbox >"$WORK/wm.log" 2>&1 &
+        WM_PID=$!
+        for i in $(seq 300); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
+            running "$WM_PID" || break
+            sleep 0.1
+        done
+        running "$WM_PID" && break
+        wait "$WM_PID" 2>/dev/null || true
+        echo "openbox ended at its start ($(cat "$WORK/wm.log")); again"
+    done
+    fail "no window manager: $(cat "$WORK/wm.log"); the X server: $(cat "$WORK/xvfb.log" 2>/dev/null)"
 }
 
 # start_game PROGRAM [options]: sets GAME_PID and WINDOW once the first frame is on show
