@@ -1,5 +1,6 @@
-// The page's packs (the shared one and the languages'), as it fetches them: the pack's reader, then each file it names found by
-// its type and name and read by the reader of its kind, as the game would.
+// The page's packs (the shared one and the languages'), as it fetches them: the pack's reader,
+// then each file it names found by its type and name and read by the reader of its kind, as
+// the game would.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
