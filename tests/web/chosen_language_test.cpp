@@ -40,6 +40,22 @@ Bytes Changed(Bytes pack) {
     return pack;
 }
 
+// The game finds every file of the pack as the pack has it, made whole; and nothing it names
+// is missing.
+void ExpectFoundAsThePackHasIt(const Bytes& bytes) {
+    const auto pack = ResourcePack::Read(bytes);
+    ASSERT_NE(pack, nullptr);
+    for (std::size_t i = 0; i < pack->Table().count; ++i) {
+        const EmbeddedResource& file = pack->Table().entries[i];
+        const auto found = FindResource(file.type, file.name);
+        const auto whole = Decompress({file.begin, file.end});
+        ASSERT_TRUE(whole) << file.name;
+        EXPECT_TRUE(std::equal(found.begin(), found.end(), whole->begin(), whole->end())) << file.name;
+    }
+    for (const char* type : {"WAVE", "BITMAP", "JPEG"})
+        for (std::string_view name : ResourceNames(type)) EXPECT_FALSE(FindResource(type, name).empty()) << name;
+}
+
 struct Visit {
     const char* what;
     Language chosen;
@@ -62,18 +78,8 @@ TEST_P(ChosenLanguage, PlaysWhollyInOneLanguage) {
     EXPECT_EQ(CurrentLanguage(), visit.plays);
     EXPECT_EQ(turnedGerman, visit.turnsGerman);
     if (!visit.starts) return;
-    // Every recording and worded picture as the played language's pack has it; nothing missing.
-    const auto played = ResourcePack::Read(BuiltPack(std::string(LanguageCode(visit.plays))));
-    ASSERT_NE(played, nullptr);
-    for (std::size_t i = 0; i < played->Table().count; ++i) {
-        const EmbeddedResource& file = played->Table().entries[i];
-        const auto found = FindResource(file.type, file.name);
-        const auto whole = Decompress({file.begin, file.end});
-        ASSERT_TRUE(whole) << file.name;
-        EXPECT_TRUE(std::equal(found.begin(), found.end(), whole->begin(), whole->end())) << file.name;
-    }
-    for (const char* type : {"WAVE", "BITMAP", "JPEG"})
-        for (std::string_view name : ResourceNames(type)) EXPECT_FALSE(FindResource(type, name).empty()) << name;
+    // Every recording and worded picture as the played language's pack has it.
+    ExpectFoundAsThePackHasIt(BuiltPack(std::string(LanguageCode(visit.plays))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,18 +104,8 @@ TEST(SharedPack, PutInPlaceOfTheBuiltInFilesOnlyWhole) {
     EXPECT_EQ(FindResource("JPEG", "Image_Zahlenfeld").data(), before.data());
 
     ASSERT_TRUE(UseSharedResourcePack(shared));
-    const auto pack = ResourcePack::Read(shared);
-    ASSERT_NE(pack, nullptr);
-    for (std::size_t i = 0; i < pack->Table().count; ++i) {
-        const EmbeddedResource& file = pack->Table().entries[i];
-        const auto found = FindResource(file.type, file.name);
-        const auto whole = Decompress({file.begin, file.end});
-        ASSERT_TRUE(whole) << file.name;
-        EXPECT_TRUE(std::equal(found.begin(), found.end(), whole->begin(), whole->end())) << file.name;
-    }
+    ExpectFoundAsThePackHasIt(shared);
     EXPECT_NE(FindResource("JPEG", "Image_Zahlenfeld").data(), before.data()) << "the pack's, made whole";
-    for (const char* type : {"WAVE", "BITMAP", "JPEG"})
-        for (std::string_view name : ResourceNames(type)) EXPECT_FALSE(FindResource(type, name).empty()) << name;
 }
 
 }  // namespace
