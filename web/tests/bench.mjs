@@ -39,7 +39,9 @@ async function coldLoad(url) {
     await until('the tap prompt', () => page.evaluate(() => document.body.dataset.state === 'waiting'), 20);
     const [firstPaint, ready] = await page.evaluate(() =>
       ['first-contentful-paint', 'ready for the tap'].map(name => performance.getEntriesByName(name)[0].startTime));
-    return { firstPaint, ready, bytes, encoding, page, cdp, chromium };
+    // What crossed the wire is read once the page has played: the shared pack may come after the
+    // tap is offered.
+    return { firstPaint, ready, bytes: () => bytes, encoding, page, cdp, chromium };
   } catch (e) {
     await chromium.close();
     throw e;
@@ -121,7 +123,7 @@ try {
       const shuffle = await motionSeconds(load.page, BOARD);
       const shuffleFrame = await slowestFrame(load.page);
       const steps = slideSteps(before, cellsOnBoard(await frameOf(load.page)));
-      figures.push({ firstPaint: load.firstPaint, ready: load.ready, bytes: load.bytes, encoding: load.encoding, idle, opening, shuffle, steps, openingFrame, shuffleFrame });
+      figures.push({ firstPaint: load.firstPaint, ready: load.ready, bytes: load.bytes(), encoding: load.encoding, idle, opening, shuffle, steps, openingFrame, shuffleFrame });
     } finally {
       await load.chromium.close();
     }
