@@ -31,7 +31,7 @@ bool Use(std::vector<std::uint8_t> bytes, const EmbeddedTable*& table, std::uniq
     return true;
 }
 
-// The page's program and packs hold their files compressed: each is made whole when first
+// The page's packs hold their files compressed: each is made whole when first
 // asked for, and kept (by where its compressed bytes lie). Asked for on the game's thread only.
 std::map<const std::uint8_t*, std::vector<std::uint8_t>> madeWhole;
 

@@ -1,10 +1,9 @@
 #!/usr/bin/python3
 """Writes a picture or sound as the page carries it (its layout in media/compressed.h): brotli
 over the file with each pixel or sample told as the difference from its neighbours, whichever
-of the ways is smallest for that file. The program gets the very same bytes back.
-  web/compress.py IN OUT"""
+of the ways is smallest for that file. The program gets the very same bytes back. Used by
+web/make_pack.py for the page's packs."""
 import struct
-import sys
 
 import zlib
 
@@ -94,14 +93,3 @@ def paeth(left, up, upper_left):
     pa, pb, pc = abs(p - left), abs(p - up), abs(p - upper_left)
     return left if pa <= pb and pa <= pc else (up if pb <= pc else upper_left)
 
-
-def main():
-    source, target = sys.argv[1:]
-    with open(source, 'rb') as f:
-        data = f.read()
-    with open(target, 'wb') as f:
-        f.write(compress(data))
-
-
-if __name__ == '__main__':
-    main()

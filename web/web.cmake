@@ -16,7 +16,7 @@ file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\",
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/asyncify_remove.json CONTENT "[\"FT_*\", \"ft_*\", \"tt_*\", \"TT_*\",
   \"sfnt_*\", \"gray_*\", \"Ins_*\", \"jpeg_*\", \"decode_mcu*\", \"SDL_*\", \"Blit*\", \"src_*\", \"sinc_*\", \"Brotli*\"]")
 set_target_properties(kwendo PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/asyncify_remove.json)
-# The page's program reads no files (its pictures and sounds come built in or in packs): without
+# The page's program reads no files (its pictures and sounds come in packs): without
 # emscripten's file system its script is a third smaller, and the tap waits for less.
 target_link_options(kwendo PRIVATE ${KWENDO_ASYNC} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFILESYSTEM=0
   -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/asyncify_remove.json

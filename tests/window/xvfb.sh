@@ -35,10 +35,9 @@ start_x() {
 }
 
 # A window manager, for what only a desktop does: full screen. A busy machine (the Wine
-# tests beside it) can keep openbox from its first answer for several seconds.
-# Under load openbox has been seen to find no display on a server that had just told its
-# number; it is started again then, three times at most. (One that ended stays a zombie until
-# waited for.)
+# tests beside it) can keep openbox from its first answer for several seconds, and has seen it
+# find no display on a server that had just told its number: it is started again then, three
+# times at most. (One that ended stays a zombie until waited for.)
 running() { ps -o stat= -p "$1" 2>/dev/null | grep -qv Z; }
 start_wm() {
     for try in 1 2 3; do
