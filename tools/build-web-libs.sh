@@ -23,16 +23,17 @@ SDL_SOURCES=". atomic audio audio/disk audio/dummy audio/emscripten cpuinfo dyna
  sensor sensor/dummy stdlib thread thread/generic timer timer/unix video video/dummy
  video/emscripten video/yuv2rgb libm"
 # The game draws its frames itself and puts them on a 2D canvas: SDL without OpenGL ES and EGL
-# leaves WebGL's whole library out of the program's script. (A library built before, with them,
-# is built again.)
-if [ ! -f "$PREFIX/lib/libSDL2.a" ] || [ ! -f "$PREFIX/lib/libSDL2.without-gl" ]; then
+# leaves WebGL's whole library out of the program's script, and SDL lean and mean (no fast
+# blitters for every pair of pixel formats, no software renderer) leaves a fifth of the program's
+# code out. (A library built before, otherwise, is built again.)
+if [ ! -f "$PREFIX/lib/libSDL2.a" ] || [ ! -f "$PREFIX/lib/libSDL2.lean-without-gl" ]; then
   unpack libsdl2
   sed -i -e 's|^#define SDL_VIDEO_OPENGL_ES2 1|/* #undef SDL_VIDEO_OPENGL_ES2 */|' \
     -e 's|^#define SDL_VIDEO_OPENGL_EGL 1|/* #undef SDL_VIDEO_OPENGL_EGL */|' libsdl2/include/SDL_config_emscripten.h
   say "building libsdl2"
   rm -rf libsdl2-build && mkdir libsdl2-build
   for dir in $SDL_SOURCES; do ls libsdl2/src/$dir/*.c; done >libsdl2-sources
-  logged libsdl2-build.log xargs -P 2 -I {} sh -c 'emcc -O2 -DNDEBUG -fno-strict-aliasing -fvisibility=hidden -w \
+  logged libsdl2-build.log xargs -P 2 -I {} sh -c 'emcc -O2 -DNDEBUG -DSDL_LEAN_AND_MEAN=1 -fno-strict-aliasing -fvisibility=hidden -w \
     -Ilibsdl2/include -c {} -o libsdl2-build/$(echo {} | tr / _).o' <libsdl2-sources
   emar rcs libsdl2-build/libSDL2.a libsdl2-build/*.o
   mkdir -p "$PREFIX/include/SDL2" "$PREFIX/lib/cmake/SDL2"
@@ -47,7 +48,8 @@ if(NOT TARGET SDL2::SDL2)
     INTERFACE_INCLUDE_DIRECTORIES "${SDL2_PREFIX}/include/SDL2")
 endif()
 CONFIG
-  touch "$PREFIX/lib/libSDL2.without-gl"
+  rm -f "$PREFIX/lib/libSDL2.without-gl"
+  touch "$PREFIX/lib/libSDL2.lean-without-gl"
 fi
 
 # CMake's size checks misread emcc's answers; wasm32 has 4-byte size_t and long.

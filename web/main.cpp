@@ -50,47 +50,63 @@ std::vector<std::uint8_t> PackInHand(bool shared) {
     return pack;
 }
 
+// Hands the page back to the browser for a moment between the steps of getting ready, so that
+// it paints and hears a tap meanwhile rather than after all of them.
+void LetThePageBreathe() { emscripten_sleep(0); }
+
+// What the game needs before its window: the language's pack (German's in its place when it
+// cannot be had) and the pictures and sounds every language shares. False when the game cannot
+// start without them; the page has said so.
+bool TakePacks(const CommandLine& command) {
+    const kw::Language chosen = kw::ChooseLanguage(command.language, kw::platform::DesktopLanguages());
+    bool taken = kw::TakeChosenLanguage(chosen, {[] { return PackInHand(false); }, PlayInGerman});
+    if (taken) {
+        LetThePageBreathe();
+        taken = kw::UseSharedResourcePack(PackInHand(true));
+    }
+    if (!taken) CannotStart();
+    return taken;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv);
-    const kw::Language chosen = kw::ChooseLanguage(command.language, kw::platform::DesktopLanguages());
-    if (!kw::TakeChosenLanguage(chosen, {[] { return PackInHand(false); }, PlayInGerman})) {
-        CannotStart();
-        return 1;
-    }
+    // The game can start now: its code runs. The tap is offered at once; the packs are taken,
+    // the canvas settled, the window built and its closed curtains, which the page's still
+    // picture shows already, drawn onto the canvas while the child reaches for the screen (a
+    // tap meanwhile is kept).
+    OfferTap(0);
+    LetThePageBreathe();
+    if (!TakePacks(command)) return 1;
     SetAccess(command.access);
     kw::WebClock clock;
     // SDL would hand the page back to the browser after every present; the pump's own
     // waits do that, and the presents are gathered.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     kw::SdlBackend sdl(clock, "Kwendo");
-    if (!sdl.HasDisplay()) return 1;
+    if (!sdl.HasDisplay()) {
+        CannotStart();
+        return 1;
+    }
     // The canvas holds the frame at its own size, at every pixel ratio; the page enlarges it.
     sdl.SetUnscaled();
     kw::WebBackend backend(sdl, clock);
     clock.BeforeSleep([&backend](kw::Micros length) { backend.ShowBeforeSleep(length); });
     kw::Application.SetTitle("Kwendo");
     for (bool farewell = false;; farewell = true) {
-        // The game can start now: its code runs, its language and its canvas are settled. The
-        // tap is offered at once; the pictures and sounds every language shares arrive, the
-        // window is built and its closed curtains, which the page's still picture shows
-        // already, are drawn onto the canvas while the child reaches for the screen (a tap
-        // meanwhile is kept). Without the shared pack there is no game.
-        OfferTap(farewell);
-        if (!farewell && !kw::UseSharedResourcePack(PackInHand(true))) {
-            CannotStart();
-            return 1;
-        }
+        if (farewell) OfferTap(1);
         GameState = TGameState{};
         kw::Application.Initialize(backend, clock);
         kw::Application.CreateForm(Form1);
-        PaintClosedCurtains(backend);
+        LetThePageBreathe();
+        PaintClosedCurtains(backend, LetThePageBreathe);
         backend.Show();
+        LetThePageBreathe();
         CurtainsDrawn();
         // While the child reaches for the screen, the pictures not shown yet decode one at a
         // time, so that the opening does not stop for them.
-        while (!Tapped() && kw::DecodeOnePictureAhead()) emscripten_sleep(0);
+        while (!Tapped() && kw::DecodeOnePictureAhead()) LetThePageBreathe();
         AwaitTap();
         backend.TakeInput();  // the tap was the page's, not the game's
         backend.CloseWindow();

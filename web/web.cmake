@@ -12,9 +12,9 @@ target_link_libraries(kwendo PRIVATE kwendo_game)
 # would mangle their '$' on the command line, so they come from a file.
 file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
 # Only the game's own code waits for the browser; the libraries under it (fonts, JPEG, SDL's
-# drawing and events, resampling, brotli) never do, and left out of Asyncify the page is smaller.
+# events, resampling, brotli) never do, and left out of Asyncify the page is smaller.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/asyncify_remove.json CONTENT "[\"FT_*\", \"ft_*\", \"tt_*\", \"TT_*\",
-  \"sfnt_*\", \"gray_*\", \"Ins_*\", \"jpeg_*\", \"decode_mcu*\", \"SDL_*\", \"Blit*\", \"src_*\", \"sinc_*\", \"Brotli*\"]")
+  \"sfnt_*\", \"gray_*\", \"Ins_*\", \"jpeg_*\", \"decode_mcu*\", \"SDL_*\", \"src_*\", \"sinc_*\", \"Brotli*\"]")
 set_target_properties(kwendo PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/asyncify_remove.json)
 # The page's program reads no files (its pictures and sounds come in packs): without
 # emscripten's file system its script is a third smaller, and the tap waits for less.

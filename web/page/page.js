@@ -60,6 +60,15 @@ const fetchPack = file => fetch(file)
   .catch(() => null);
 const language = page.language;
 
+// The browser's sound service starts on the first sound output, stopping the page for a long
+// moment (a sixth of a second and more). Asking which devices there are (no permission needed,
+// no names given) wakes it beside the page's own work, while the window is built.
+let soundAwake = Promise.resolve();
+function wakeSound() {
+  if (navigator.mediaDevices && navigator.mediaDevices.enumerateDevices)
+    soundAwake = navigator.mediaDevices.enumerateDevices().catch(() => null);
+}
+
 window.Module = {
   canvas,
   arguments: ['--language', language, ...accessArguments],
@@ -83,7 +92,10 @@ window.Module = {
   // The program offers the tap between runs, over the closed curtains (the still picture's
   // until it has drawn its own), and then waits for it.
   offerTap(farewell) {
-    if (!farewell) performance.mark('ready for the tap');
+    if (!farewell) {
+      performance.mark('ready for the tap');
+      wakeSound();
+    }
     words.textContent = farewell ? page.words.farewell : page.words.tapToPlay;
     document.body.dataset.state = farewell ? 'farewell' : 'waiting';
     if (farewell) tapped = false;
@@ -93,13 +105,16 @@ window.Module = {
   curtainsDrawn() {
     if ('serviceWorker' in navigator) navigator.serviceWorker.register(`sw.js?lang=${page.language}`);
     // So is the browser's sound output, which takes a long moment to set up: the program's
-    // sound (SDL's) takes it as it finds it, and the opening does not stop for it.
-    // It stays silent until the tap, also where the browser would let it play at once.
-    Module.SDL2 = Module.SDL2 || {};
-    if (!Module.SDL2.audioContext && typeof AudioContext !== 'undefined') {
-      Module.SDL2.audioContext = new AudioContext();
-      if (!tapped) Module.SDL2.audioContext.suspend();
-    }
+    // sound (SDL's) takes it as it finds it, and the opening does not stop for it. It is set up
+    // once the browser's sound service is awake, and stays silent until the tap, also where
+    // the browser would let it play at once.
+    soundAwake.then(() => {
+      Module.SDL2 = Module.SDL2 || {};
+      if (!Module.SDL2.audioContext && typeof AudioContext !== 'undefined') {
+        Module.SDL2.audioContext = new AudioContext();
+        if (!tapped) Module.SDL2.audioContext.suspend();
+      }
+    });
   },
   tapped: () => tapped,
   awaitTap() {

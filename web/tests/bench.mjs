@@ -1,7 +1,7 @@
 // The page's figures: its first contentful paint and the moment it is ready for the tap, after
 // navigation (cold cache, loopback, a browser already running); what crosses the wire (and what
-// would with gzip or brotli); the idle main thread; the pace of the opening and of a shuffle, and
-// the slowest display frame of each.
+// would with gzip or brotli); the idle main thread; how soon the opening begins after a tap at
+// once, the pace of the opening and of a shuffle, and the slowest display frame of each.
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node bench.mjs
 // In German unless KWENDO_LANGUAGE names another (with that language's frame as the reference).
 import { existsSync, readdirSync, statSync } from 'node:fs';
@@ -56,8 +56,8 @@ async function busyShare(cdp, seconds) {
   return (await taskTime() - before) / ((Date.now() - started) / 1000);
 }
 
-// How long a movement on the canvas lasts, watched in the page itself: the unbroken run of
-// changing looks at `area` that ends when it has stood still for 600 ms. A lone change well
+// When a movement on the canvas begins and ends, watched in the page itself, and how long it
+// lasts: the unbroken run of changing looks at `area` that ends when it has stood still for 600 ms. A lone change well
 // before (Start hides the pictures first) is not part of it. Reading the canvas back slows
 // the game down (the browser must finish its drawing first), so the watch looks ten times a
 // second, not at every display frame: the figure is good to a tenth of a second.
@@ -77,30 +77,38 @@ function motionSeconds(page, [left, top, width, height]) {
       last = now;
       lookedAt = at;
       if (changes.length > 1 && at - changes.at(-1) > 600) break;
-      if (at - start > 20000) return null;
+      if (at - start > 20000) throw new Error('the movement did not end within 20 s');
     }
     let first = changes.length - 1;
     while (first > 0 && changes[first] - changes[first - 1] < 250) --first;
-    return (changes.at(-1) - changes[first]) / 1000;
+    return { seconds: (changes.at(-1) - changes[first]) / 1000, from: changes[first], to: changes.at(-1) };
   }, left, top, width, height);
 }
 
-// The longest the browser went without a display frame, from the watch's start until it is
-// read: a main thread kept busy (a picture decoded at its first paint, say) shows here. The
-// canvas watch above reads the canvas back ten times a second, the same before and after.
+// The display frames from the watch's start, each as the time it came; read as the longest the
+// browser went without one, from `from` to `to` (the page's times): a main thread kept busy (a
+// picture decoded at its first paint, say) shows here. The canvas watch above reads the canvas
+// back ten times a second, the same before and after.
 function watchFrames(page) {
   return page.evaluate(() => {
-    const watch = window.kwendoFrames = { slowest: 0, last: performance.now(), on: true };
+    const watch = window.kwendoFrames = { at: [performance.now()], on: true };
     const tick = at => {
       if (!watch.on) return;
-      watch.slowest = Math.max(watch.slowest, at - watch.last);
-      watch.last = at;
+      watch.at.push(at);
       requestAnimationFrame(tick);
     };
     requestAnimationFrame(tick);
+    return watch.at[0];
   });
 }
-const slowestFrame = page => page.evaluate(() => { window.kwendoFrames.on = false; return window.kwendoFrames.slowest; });
+const slowestFrame = (page, from, to) => page.evaluate((from, to) => {
+  const frames = window.kwendoFrames;
+  frames.on = false;
+  let slowest = 0;
+  for (let i = 1; i < frames.at.length; ++i)
+    if (frames.at[i] > from && frames.at[i - 1] < to) slowest = Math.max(slowest, frames.at[i] - frames.at[i - 1]);
+  return slowest;
+}, from, to);
 
 const BOARD = [16, 76, 455, 457];
 const WINDOW = [0, 0, 632, 566];
@@ -111,19 +119,24 @@ try {
   for (let run = 0; run < RUNS; ++run) {
     const load = await coldLoad(`${server.origin}?lang=${LANGUAGE}`);
     try {
-      await watchFrames(load.page);
+      // Tapped at once: the window is built and its pictures decoded after the tap is offered,
+      // and the game greets for 2.6 s before the curtains move. The slowest frame until they
+      // move, and while they move, apart.
+      const tappedAt = await watchFrames(load.page);
       await load.page.click('#tap');
       const opening = await motionSeconds(load.page, WINDOW);
-      const openingFrame = await slowestFrame(load.page);
+      const beforeOpening = await slowestFrame(load.page, tappedAt, opening.from);
+      const openingFrame = await slowestFrame(load.page, opening.from, opening.to);
       await until('the opening', async () => differingPixels(await frameOf(load.page), REFERENCE.pixels) === 0, 20, 200);
       const idle = await busyShare(load.cdp, 10);
       const before = cellsOnBoard(await frameOf(load.page));
-      await watchFrames(load.page);
+      const startedAt = await watchFrames(load.page);
       await clickFrame(load.page, START);
       const shuffle = await motionSeconds(load.page, BOARD);
-      const shuffleFrame = await slowestFrame(load.page);
+      const shuffleFrame = await slowestFrame(load.page, startedAt, shuffle.to);
       const steps = slideSteps(before, cellsOnBoard(await frameOf(load.page)));
-      figures.push({ firstPaint: load.firstPaint, ready: load.ready, bytes: load.bytes(), encoding: load.encoding, idle, opening, shuffle, steps, openingFrame, shuffleFrame });
+      figures.push({ firstPaint: load.firstPaint, ready: load.ready, bytes: load.bytes(), encoding: load.encoding, idle,
+        wait: opening.from - tappedAt, beforeOpening, opening: opening.seconds, openingFrame, shuffle: shuffle.seconds, steps, shuffleFrame });
     } finally {
       await load.chromium.close();
     }
@@ -136,8 +149,9 @@ try {
   const ms = v => `${v.toFixed(0)} ms`, mb = v => `${(v / 1e6).toFixed(2)} MB`;
   for (const [i, f] of figures.entries())
     console.log(`run ${i + 1}: first contentful paint ${ms(f.firstPaint)}, ready for the tap ${ms(f.ready)}, transferred ${mb(f.bytes)} (${f.encoding}), ` +
-      `idle main thread busy ${(f.idle * 100).toFixed(1)} %, opening ${f.opening?.toFixed(2)} s (slowest frame ${ms(f.openingFrame)}), ` +
-      `shuffle ${f.shuffle?.toFixed(2)} s (${f.steps} slide steps, ${(1000 * f.shuffle / f.steps).toFixed(2)} ms a step; slowest frame ${ms(f.shuffleFrame)})`);
+      `idle main thread busy ${(f.idle * 100).toFixed(1)} %, opening begun ${(f.wait / 1000).toFixed(2)} s after the tap (slowest frame ${ms(f.beforeOpening)}), ` +
+      `opening ${f.opening.toFixed(2)} s (slowest frame ${ms(f.openingFrame)}), ` +
+      `shuffle ${f.shuffle.toFixed(2)} s (${f.steps} slide steps, ${(1000 * f.shuffle / f.steps).toFixed(2)} ms a step; slowest frame ${ms(f.shuffleFrame)})`);
   console.log(`every file of the page in ${LANGUAGE} as the server sends it: gzip ${mb(sent('.gz'))}, brotli ${mb(sent('.br'))}`);
 } finally {
   server.stop();

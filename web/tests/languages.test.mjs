@@ -57,18 +57,19 @@ const shown = page => page.evaluate(() => ({
   words: document.getElementById('tap-words').textContent,
 }));
 
-// The page before the tap in `language`: its words, the still picture and the canvas's closed
-// curtains that take its place (so nothing changes when the program paints).
+// The page before the tap in `language`, once the program has drawn its closed curtains (the
+// tap is offered before it has taken its language's pack): its words, and the still picture
+// under the canvas the same curtains (so nothing changed when the program painted).
 async function assertWaitingIn(page, language) {
+  await until(`the program's ${language} curtains`, async () => {
+    const frame = await frameOf(page);
+    return frame && differingPixels(frame, FRAMES[language].closed) === 0;
+  }, 10);
   assert.deepEqual(await shown(page), { language, words: WORDS[language].tapToPlay });
   await until('the still picture', async () => (await frameOf(page, 'still')) !== null, 10);
   const still = await frameOf(page, 'still');
   const change = meanDifference(still, FRAMES[language].closed);
   assert.ok(change <= 4, `the still picture is the ${language} closed curtains (mean difference ${change.toFixed(2)})`);
-  await until(`the program's ${language} curtains`, async () => {
-    const frame = await frameOf(page);
-    return frame && differingPixels(frame, FRAMES[language].closed) === 0;
-  }, 10);
 }
 
 describe('the page in other languages', () => {
@@ -122,8 +123,8 @@ describe('the page in other languages', () => {
     test(`with its pack ${what} the game is German, with German's, and so is the page`, async () => {
       const { page, seen } = await visit(suite.chromium, `${suite.server.origin}?lang=it`, spoilt);
       try {
-        assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-de.pack', '/kwendo-it.pack', '/kwendo.pack']);
         await assertWaitingIn(page, 'de');
+        assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-de.pack', '/kwendo-it.pack', '/kwendo.pack']);
         await page.click('#tap');
         await until('the German opening', async () => differingPixels(await frameOf(page), FRAMES.de.opened) === 0, 20);
         assert.deepEqual(seen.errors, []);
