@@ -15,6 +15,7 @@
 #include "game/game_state.h"
 #include "game/questions.h"
 #include "media/audio_output.h"
+#include "media/pictures.h"
 #include "toolkit/application.h"
 #include "toolkit/headless_backend.h"
 
@@ -83,6 +84,10 @@ int main() {
     kw::Application.CreateForm(Form1);
     kw::Application.ShowMainForm();
     kw::Application.ProcessMessages();  // the opening, in virtual time
+    // Pictures are decoded when first shown, and a hidden picture may first be drawn after the
+    // tenth game: all of them now, so that what the games keep is all that grows.
+    while (kw::DecodeOnePictureAhead()) {
+    }
 
     long memory[3] = {}, descriptors[3] = {};
     for (int game = 1; game <= kGames; ++game) {
