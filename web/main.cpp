@@ -56,16 +56,12 @@ void LetThePageBreathe() { emscripten_sleep(0); }
 
 // What the game needs before its window: the language's pack (German's in its place when it
 // cannot be had) and the pictures and sounds every language shares. False when the game cannot
-// start without them; the page has said so.
+// start without them.
 bool TakePacks(const CommandLine& command) {
     const kw::Language chosen = kw::ChooseLanguage(command.language, kw::platform::DesktopLanguages());
-    bool taken = kw::TakeChosenLanguage(chosen, {[] { return PackInHand(false); }, PlayInGerman});
-    if (taken) {
-        LetThePageBreathe();
-        taken = kw::UseSharedResourcePack(PackInHand(true));
-    }
-    if (!taken) CannotStart();
-    return taken;
+    if (!kw::TakeChosenLanguage(chosen, {[] { return PackInHand(false); }, PlayInGerman})) return false;
+    LetThePageBreathe();
+    return kw::UseSharedResourcePack(PackInHand(true));
 }
 
 }  // namespace
@@ -78,7 +74,10 @@ int main(int argc, char* argv[]) {
     // tap meanwhile is kept).
     OfferTap(0);
     LetThePageBreathe();
-    if (!TakePacks(command)) return 1;
+    if (!TakePacks(command)) {
+        CannotStart();
+        return 1;
+    }
     SetAccess(command.access);
     kw::WebClock clock;
     // SDL would hand the page back to the browser after every present; the pump's own
