@@ -1,5 +1,6 @@
 # make run: install what building and playing needs, build the game and start it.
 # make test: install what the tests need, build with sanitizers, the page and the Windows edition, and run every test.
+# make test-under-load: the same builds, then the heavy tests three times over beside a CPU load.
 # make bench: the benchmarks, built for release, and the Windows program's size and start under Wine.
 # make install: the release build into PREFIX (/usr/local unless given); DESTDIR as usual.
 # make package: the Debian package build/release/kwendo_<version>_<arch>.deb, checked by lintian.
@@ -13,7 +14,7 @@ JOBS ?= $(shell nproc)
 export JOBS
 PREFIX ?= /usr/local
 
-.PHONY: run test bench deps release build-test install package screenshot web serve test-web bench-web monkey fuzz windows
+.PHONY: run test test-under-load bench deps release build-test install package screenshot web serve test-web bench-web monkey fuzz windows
 
 # Each command installs its own packages (tools/install-deps.sh): deps takes the command's name.
 run: DEPS := run
@@ -25,6 +26,12 @@ run: deps release
 test: DEPS := test
 test: deps build-test release web windows
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# The heavy tests (real windows, Wayland, Wine, sound servers, browsers) three times over, two
+# at a time, beside a load that keeps half of both cores busy; the first failure ends it.
+test-under-load: DEPS := test
+test-under-load: deps build-test release web windows
+	./tools/test-under-load.sh build/test
 
 bench: DEPS := bench
 bench: deps release windows

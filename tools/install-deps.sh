@@ -29,7 +29,7 @@ case "$COMMAND" in
   # server and its recorder, reading the window's words (tesseract), the installed tree's
   # checkers, the page in three browsers and the Windows edition under Wine.
   test) PACKAGES="$BUILD $WINDOW $WEB $WINDOWS libgtest-dev libgmock-dev weston pulseaudio pulseaudio-utils
-    tesseract-ocr tesseract-ocr-eng desktop-file-utils appstream groff-base" ;;
+    tesseract-ocr tesseract-ocr-eng desktop-file-utils appstream groff-base stress-ng" ;;
   # The Windows program's start is timed under Wine beside the Linux program's.
   bench) PACKAGES="$BUILD $WINDOWS libbenchmark-dev xvfb" ;;
   screenshot) PACKAGES="$BUILD $WINDOW" ;;

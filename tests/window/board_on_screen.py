@@ -41,8 +41,11 @@ DRAWN = (0, 8, 632, 566)
 
 
 def fail(message, frame):
+    """Ends the test, the frame it last saw kept with the evidence of the test that called it."""
+    evidence = os.environ.get("KWENDO_EVIDENCE", "/tmp/kwendo-evidence/board_on_screen")
+    os.makedirs(evidence, exist_ok=True)
+    Image.fromarray(frame.astype(np.uint8)).save(os.path.join(evidence, "board-on-screen.png"))
     print("board on screen:", message)
-    Image.fromarray(frame.astype(np.uint8)).save("/tmp/kwendo-board-on-screen-failed.png")
     sys.exit(1)
 
 

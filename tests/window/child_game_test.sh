@@ -8,7 +8,7 @@ ASSETS="$2"
 CHILD="$(cd "$(dirname "$0")" && pwd)/child_game.py"
 . "$(dirname "$0")/xvfb.sh"
 . "$(dirname "$0")/pulse_server.sh"
-trap 'stop_sound; cleanup' EXIT
+trap 'status=$?; stop_sound; cleanup $status' EXIT
 [ -x "$GAME" ] || fail "no release program at $GAME (make release builds it)"
 
 start_sound "$WORK/sound"

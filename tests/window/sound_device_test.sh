@@ -8,7 +8,7 @@ set -eu
 GAME="$1"
 . "$(dirname "$0")/xvfb.sh"
 . "$(dirname "$0")/pulse_server.sh"
-trap 'stop_sound; cleanup' EXIT
+trap 'status=$?; stop_sound; cleanup $status' EXIT
 
 start_sound "$WORK/sound"
 [ "$SOUND_VIA" = pulseaudio ] || { echo "skipped: a device comes and goes only on a sound server"; exit 77; }

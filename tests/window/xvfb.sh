@@ -10,18 +10,46 @@ export LANG=C.UTF-8
 CAPTION="Fimbo findet Zahlen mit Kwendo"
 WINDOW_COLOUR="192,220,192"
 
+# Where a failing test leaves what it saw: ctest gives each heavy test a folder of its own
+# under build/test/evidence (KWENDO_EVIDENCE); by hand, one under /tmp named for the script.
+export KWENDO_EVIDENCE="${KWENDO_EVIDENCE:-/tmp/kwendo-evidence/$(basename "$0" .sh)}"
+EVIDENCE=$KWENDO_EVIDENCE
+rm -rf "$EVIDENCE"
+
+# keep_evidence [REASON]: the screen as it stands, the last picture the test looked at
+# ($LAST_SHOT, if it names one), what the test last saw ($WORK/last-state), and what the game,
+# the X server, the window manager and the compositor said; then one line that says where.
+keep_evidence() {
+    [ -z "${EVIDENCE_KEPT:-}" ] || return 0  # kept once, at the first failure
+    EVIDENCE_KEPT=yes
+    mkdir -p "$EVIDENCE"
+    [ -n "${1:-}" ] && echo "$1" >"$EVIDENCE/reason.txt"
+    [ -n "${DISPLAY:-}" ] && timeout 20 import -window root "$EVIDENCE/screen.png" 2>/dev/null || true
+    [ -n "${LAST_SHOT:-}" ] && [ -f "$LAST_SHOT" ] && convert "$LAST_SHOT" "$EVIDENCE/last-shot.png" 2>/dev/null || true
+    for file in last-state game.log err xvfb.log wm.log weston.log; do
+        [ -s "$WORK/$file" ] && cp "$WORK/$file" "$EVIDENCE/$file.txt"
+    done
+    echo "evidence: $EVIDENCE"
+}
+
+# cleanup STATUS: the test's end, whatever its way out; a failure leaves its evidence first.
 cleanup() {
+    [ "${1:-0}" = 0 ] || keep_evidence "exit status $1"
     for pid in "${GAME_PID:-}" "${WM_PID:-}" "${WESTON_PID:-}" "${XVFB_PID:-}"; do
         [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
     done
     rm -rf "$WORK"
 }
-trap cleanup EXIT
+trap 'cleanup $?' EXIT
 
 fail() {
     echo "$*"
+    keep_evidence "$*"
     exit 1
 }
+
+# seen TEXT: what the test saw last, kept as evidence should it wait in vain.
+seen() { echo "$*" >"$WORK/last-state"; }
 
 # start_x WIDTHxHEIGHT [Xvfb options]: a server on a display number it finds free itself.
 start_x() {

@@ -11,7 +11,7 @@ PICTURES="$(cd "$(dirname "$0")/../../assets/pictures" && pwd)"
 wine_session "$2"
 wine_language de_DE
 DESKTOP='HKCU\Control Panel\Desktop'
-trap 'wine reg delete "$DESKTOP" /v LogPixels /f >/dev/null 2>&1 || true; wineserver -k 2>/dev/null || true; cleanup' EXIT
+trap 'status=$?; [ "$status" = 0 ] || keep_evidence "exit status $status"; wine reg delete "$DESKTOP" /v LogPixels /f >/dev/null 2>&1 || true; wineserver -k 2>/dev/null || true; cleanup $status' EXIT
 convert "$FRAMES/after-opening-de.ppm" -scale 200% "$WORK/doubled.ppm"
 
 # wait_for_frame FILE REGION: that part of the window shows FILE within twenty seconds.

@@ -14,7 +14,7 @@ wine_environment() {
 WINDOW_WAIT_SECONDS=60
 wine_session() {
     wine_environment "$1"
-    trap 'wineserver -k 2>/dev/null || true; cleanup' EXIT
+    trap 'status=$?; [ "$status" = 0 ] || keep_evidence "exit status $status"; wineserver -k 2>/dev/null || true; cleanup $status' EXIT
 }
 
 # wine_language CODE: Wine speaks the language of that country's locale (de_DE, fr_FR,
