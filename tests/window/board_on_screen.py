@@ -40,13 +40,24 @@ START = (556, 504)
 DRAWN = (0, 8, 632, 566)
 
 
+STARTED = time.monotonic()
+LOOKS = []  # what each look saw, with its time: the evidence of a wait in vain
+
+
 def fail(message, frame):
-    """Ends the test, the frame it last saw kept with the evidence of the test that called it."""
+    """Ends the test, the frame it last saw and its looks kept with the evidence of the test
+    that called it."""
     evidence = os.environ.get("KWENDO_EVIDENCE", "/tmp/kwendo-evidence/board_on_screen")
     os.makedirs(evidence, exist_ok=True)
     Image.fromarray(frame.astype(np.uint8)).save(os.path.join(evidence, "board-on-screen.png"))
+    with open(os.path.join(evidence, "board-on-screen.txt"), "w") as looks:
+        print(message, *LOOKS, sep="\n", file=looks)
     print("board on screen:", message)
     sys.exit(1)
+
+
+def saw(what):
+    LOOKS.append(f"{time.monotonic() - STARTED:7.2f} s: {what}")
 
 
 def shot():
@@ -63,6 +74,7 @@ def click(at):
     x, y = (int(v) for v in to_window(at[0] + 0.5, at[1] + 0.5))
     within = [] if WINDOW == "root" else ["--window", WINDOW]
     subprocess.run(["xdotool", "mousemove", *within, str(x), str(y), "click", "1"], check=True)
+    saw(f"clicked at {x},{y}")
 
 
 def drawn_outline(frame):
@@ -94,6 +106,7 @@ def cells(frame):
         differences = [(np.abs(seen - face).mean(), n) for faces in (NORMAL, LIT) for n, face in enumerate(faces)]
         difference, n = min(differences)
         found.append(n if difference < 3 else None)
+    saw(f"cells by slot {found}")
     return found
 
 
@@ -121,6 +134,8 @@ def main():
         fail(f"the drawing spans {outline}, not {expected}", frame)
 
     click(START)
+    # Start taken: a cell leaves its home (a click lost tells itself apart from a slow shuffle).
+    wait_for("the cells leaving home after a click on Start", lambda f: cells(f) != HOME, 30)
     seen = [None]
 
     def at_rest_elsewhere(f):

@@ -40,7 +40,14 @@ WRONG_AT = {2, 9}       # questions answered wrongly first
 TIMED_OUT = 5           # the question left alone
 
 
-def fail(message):
+EVIDENCE = os.environ.get("KWENDO_EVIDENCE", "/tmp/kwendo-evidence/child_game")
+
+
+def fail(message, frame=None):
+    """Ends the test; the frame it last saw goes with the test's evidence."""
+    if frame is not None:
+        os.makedirs(EVIDENCE, exist_ok=True)
+        Image.fromarray(frame.astype(np.uint8)).save(os.path.join(EVIDENCE, "child-game.png"))
     print("child game:", message)
     sys.exit(1)
 
@@ -99,13 +106,13 @@ def cells_on_board(frame):
 
 def wait_for(what, window, test, seconds):
     deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
+    while True:
         frame = shot(window)
         if test(frame):
             return frame
+        if time.monotonic() > deadline:
+            fail(f"{what} did not happen within {seconds} s", frame)
         time.sleep(0.05)
-    Image.fromarray(frame.astype(np.uint8)).save("/tmp/kwendo-child-game-failed.png")
-    fail(f"{what} did not happen within {seconds} s")
 
 
 def read_text(frame, box, digits_only):
@@ -153,9 +160,9 @@ def main():
     game = subprocess.Popen([GAME], stdout=subprocess.DEVNULL, stderr=open(os.path.join(WORK, "game.log"), "w"))
     started = time.monotonic()
     timeline = open(os.path.join(WORK, "timeline"), "w")
-    window = find_window(time.monotonic() + 10)
+    window = find_window(time.monotonic() + 30)
     home = {s: s for s in range(16)}
-    wait_for("the opening", window, lambda f: cells_on_board(f) == home, 15)
+    wait_for("the opening", window, lambda f: cells_on_board(f) == home, 30)
 
     click(window, START)
     clock_at_rest = crop(shot(window), CLOCK).copy()
@@ -228,8 +235,11 @@ def main():
     if not 4.3 <= ended <= 5.6:
         problems.append(f"the program ended {ended:.2f} s after Fertig, not about 4.6 s")
 
-    time.sleep(0.5)  # what the sink played last is on its way to the recorder
-    problems += [f"not heard in order: {m}" for m in sounds_in_order(expected_sounds)]
+    # What the sink played last may still be on its way to the recorder.
+    deadline = time.monotonic() + 20
+    while (missing := sounds_in_order(expected_sounds)) and time.monotonic() < deadline:
+        time.sleep(1)
+    problems += [f"not heard in order: {m}" for m in missing]
     if problems:
         fail("; ".join(problems))
     print(f"child game ok: {score} points, sum {points}, ended {ended:.2f} s after Fertig, "

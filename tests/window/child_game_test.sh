@@ -15,7 +15,8 @@ start_sound "$WORK/sound"
 start_x 1024x768
 start_recording "$WORK/heard.raw"
 "$CHILD" "$GAME" "$ASSETS" "$WORK" "$WORK/heard.raw" || {
-    cp "$WORK/heard.raw" /tmp/kwendo-child-game-heard.raw
-    cp "$WORK/timeline" /tmp/kwendo-child-game-timeline
-    exit 1
+    mkdir -p "$EVIDENCE"
+    cp "$WORK/heard.raw" "$EVIDENCE/heard.raw"
+    cp "$WORK/timeline" "$EVIDENCE/timeline.txt" 2>/dev/null || true
+    fail "the child's game went wrong"
 }

@@ -34,11 +34,14 @@ wait_for_size 1600x1200
 # 1600 x 1200 holds the 632 x 566 board twice, at 168, 34.
 at() { echo "$((168 + 2 * $1)) $((34 + 2 * $2))"; }  # board pixel -> screen pixel
 region() { echo "$((2 * $3))x$((2 * $4))+$((168 + 2 * $1))+$((34 + 2 * $2))"; }  # board rectangle
-for i in $(seq 30); do
+LAST_SHOT="$WORK/full.ppm"
+doubled() {
     shot "$WORK/full.ppm"
-    [ "$(pixel "$WORK/full.ppm" $(at 20 300))" = "255,152,102" ] && break
-    sleep 0.1
-done
+    ring=$(pixel "$WORK/full.ppm" $(at 20 300))
+    seen "where the board's frame ring would be doubled: $ring; $(game_state)"
+    [ "$ring" = "255,152,102" ]
+}
+wait_for 20 "the board drawn doubled" doubled
 failed=0
 check_pixels "$WORK/full.ppm" <<EOF || failed=1
 0 0 $WINDOW_COLOUR screen corner, top left
@@ -55,7 +58,7 @@ EOF
 convert "$WORK/full.ppm" -crop "$(region 0 0 632 566)" +repage -sample 50% "$WORK/board.ppm"
 convert "$WORK/full.ppm" -crop "$(region 0 0 632 566)" +repage -roll -1-1 -sample 50% "$WORK/board-other.ppm"
 same "$WORK/board.ppm" "$WORK/board-other.ppm" || { echo "the board's pixels are not clean squares"; failed=1; }
-[ "$failed" = 0 ] || { cp "$WORK/full.ppm" /tmp/kwendo-full-screen-failed.png; exit 1; }
+[ "$failed" = 0 ] || fail "the board is not doubled in the middle of the screen"
 
 button() { convert "$1" -crop "$(region "$2" "$3" "$4" "$5")" +repage "$6"; }
 FERTIG="16 8 105 57"
@@ -68,16 +71,21 @@ button "$WORK/full.ppm" $LEICHT "$WORK/leicht-before.ppm"
 # Beside the board, level with "Fertig": where the board's own pixels would put "Fertig"
 # if the board's place on the screen were forgotten.
 xdotool mousemove --window "$WINDOW" 100 106 click 1
-# On the middle level button: it goes down, the easy one comes up.
+# On the middle level button: it goes down, the easy one comes up. Once it has, the click
+# before it has been taken too.
 xdotool mousemove --window "$WINDOW" $(at 551 186) click 1
-sleep 0.5
-shot "$WORK/after.ppm"
+LAST_SHOT="$WORK/after.ppm"
+levels_swapped() {
+    shot "$WORK/after.ppm"
+    button "$WORK/after.ppm" $MITTEL "$WORK/mittel-after.ppm"
+    button "$WORK/after.ppm" $LEICHT "$WORK/leicht-after.ppm"
+    seen "the middle level button $(same "$WORK/mittel-before.ppm" "$WORK/mittel-after.ppm" && echo "as before" || echo changed)," \
+        "the easy one $(same "$WORK/leicht-before.ppm" "$WORK/leicht-after.ppm" && echo "as before" || echo changed); $(game_state)"
+    ! same "$WORK/mittel-before.ppm" "$WORK/mittel-after.ppm" && ! same "$WORK/leicht-before.ppm" "$WORK/leicht-after.ppm"
+}
+wait_for 20 "the middle level button going down and the easy one coming up" levels_swapped
 button "$WORK/after.ppm" $FERTIG "$WORK/fertig-after.ppm"
-button "$WORK/after.ppm" $MITTEL "$WORK/mittel-after.ppm"
-button "$WORK/after.ppm" $LEICHT "$WORK/leicht-after.ppm"
 same "$WORK/fertig-before.ppm" "$WORK/fertig-after.ppm" || fail "a click beside the board reached \"Fertig\""
-same "$WORK/mittel-before.ppm" "$WORK/mittel-after.ppm" && fail "the middle level button did not go down"
-same "$WORK/leicht-before.ppm" "$WORK/leicht-after.ppm" && fail "the easy level button did not come up"
 
 # "Fertig": the curtains close, the farewell plays, and the program ends.
 xdotool mousemove --window "$WINDOW" $(at 68 36) click 1

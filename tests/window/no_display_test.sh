@@ -9,24 +9,19 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 # No display named, as on a text console or over ssh without X forwarding.
 unset DISPLAY
 start_bare_game
-expect_end "DISPLAY" "graphical desktop"
+expect_end 2 "DISPLAY" "graphical desktop"
 
 # A display that nobody serves.
 n=50
 while [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
 export DISPLAY=":$n"
 start_bare_game
-expect_end "\":$n\"" "graphical desktop"
+expect_end 2 "\":$n\"" "graphical desktop"
 
-# The X server ends under the running game.
+# The X server ends under the running game, once it shows its first frame.
 start_x 1024x768
 start_bare_game
-for i in $(seq 100); do
-    xdotool search --name "$CAPTION" >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool search --name "$CAPTION" >/dev/null 2>&1 || fail "no window: $(cat "$WORK/err")"
-sleep 0.5  # the curtains begin to open
+wait_for_window
 kill "$XVFB_PID"
 XVFB_PID=""
-expect_end "$DISPLAY" "gone away" "graphical desktop"
+expect_end 2 "$DISPLAY" "gone away" "graphical desktop"

@@ -10,6 +10,7 @@
 #                         A short latency for short listens: the server's usual one holds
 #                         back the last second or two until the recorder ends
 #   stop_recording        the file is whole once this returns
+#   heard FILE NAME SECONDS  the beginning of the game's recording NAME is in FILE so far
 #   unplug_sink, plug_sink   the game's sound device goes away and comes back (server only)
 #   stop_sound            ends the server and the recorder; call it when the test ends
 
@@ -23,11 +24,7 @@ start_sound() {
         >"$SOUND_DIR/server.log" 2>&1 &
     PULSE_PID=$!
     export PULSE_SERVER="unix:$SOUND_DIR/native" PULSE_COOKIE="$SOUND_DIR/cookie"
-    for i in $(seq 50); do
-        pactl info >/dev/null 2>&1 && break
-        kill -0 "$PULSE_PID" 2>/dev/null || break
-        sleep 0.1
-    done
+    wait_for 30 "the sound server's first answer" sound_server_answered
     if pactl info >/dev/null 2>&1 && { [ "${2:-}" = without-sink ] || plug_sink; }; then
         SOUND_VIA=pulseaudio
         export SDL_AUDIODRIVER=pulseaudio
@@ -38,6 +35,13 @@ start_sound() {
         export SDL_AUDIODRIVER=disk
         echo "no sound server ($(grep '^E:' "$SOUND_DIR/server.log" | head -1)); the game plays into SDL's disk driver"
     fi
+}
+
+# sound_server_answered: the server answers, or has ended (it cannot start here).
+sound_server_answered() {
+    pactl info >/dev/null 2>&1 && return
+    seen "no answer from the sound server; it said: $(tail -3 "$SOUND_DIR/server.log")"
+    ! running "$PULSE_PID"
 }
 
 plug_sink() {
@@ -55,9 +59,20 @@ start_recording() {
         parec -d kw.monitor ${2:+--latency-msec=$2} --fix-rate --format=s16le --rate=44100 --channels=2 --raw >"$1" &
         RECORDER_PID=$!
         # The monitor delivers only after a while; what plays before is lost.
-        for i in $(seq 50); do [ -s "$1" ] && break; sleep 0.1; done
-        [ -s "$1" ] || { echo "the recorder hears nothing"; return 1; }
+        wait_for 20 "the recorder's first sound" recording_begun "$1"
     fi
+}
+recording_begun() {
+    seen "nothing recorded yet"
+    [ -s "$1" ]
+}
+
+# heard FILE NAME SECONDS: the first SECONDS of the game's recording NAME are in what FILE
+# holds so far (recorded_sound.py, on the recordings under $ASSETS); else seen tells how near.
+heard() {
+    said=$("$WINDOW_TESTS/recorded_sound.py" "$1" "$ASSETS" "$2" "$3" 2>&1) && return
+    seen "$said"
+    return 1
 }
 
 stop_recording() {

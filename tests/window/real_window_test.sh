@@ -55,8 +55,9 @@ shown=$(now)
 [ "$(window_size)" = 632x566 ] || fail "window is $(window_size)"
 xprop -id "$WINDOW" WM_CLASS | grep -q '"Kwendo"' || fail "window class: $(xprop -id "$WINDOW" WM_CLASS)"
 
-# The closed curtains, "Hallo" above, on the whole window.
-shot "$WORK/closed.png"
+# The closed curtains, "Hallo" above, on the whole window: the first frame.
+cp "$WORK/first.png" "$WORK/closed.png"
+LAST_SHOT="$WORK/closed.png"
 failed=0
 check_pixels "$WORK/closed.png" <<EOF || failed=1
 3 300 $WINDOW_COLOUR window colour
@@ -72,65 +73,70 @@ shows "$WORK/closed.png" $BANNER "$WORK/banner.png" || { echo "no banner in the 
 # The status bar shows text: dark pixels in the first panel.
 dark=$(convert "$WORK/closed.png" -crop 45x14+3+550 +repage -threshold 50% -format "%[fx:mean]" info:)
 awk "BEGIN{exit !($dark < 0.97)}" || { echo "no text in the status bar ($dark)"; failed=1; }
-[ "$failed" = 0 ] || { cp "$WORK/closed.png" /tmp/kwendo-real-window-failed.png; exit 1; }
+[ "$failed" = 0 ] || fail "the first frame is not the closed curtains"
+
+# look: a screenshot of the window, and the faces on it.
+LAST_SHOT="$WORK/now.png"
+look() {
+    shot "$WORK/now.png"
+    cell_faces "$WORK/now.png" >"$WORK/faces"
+}
+# at_home: how many slots show their own cell's orange face.
+at_home() { on_board "$WORK/faces" | awk 'NR == FNR { home[FNR] = $0; next } $0 == home[FNR]' "$WORK/orange" - | wc -l; }
+# gone CELL: neither face of the cell is on the board.
+gone() { [ -z "$(slot_of "$1" "$WORK/faces")$(slot_of "$1" "$WORK/faces" yellow)" ]; }
 
 # The opening: the curtains stand for 2.6 s, then part in about 1.6 s onto the cells at home.
 parted="" opened=""
-for i in $(seq 300); do
-    shot "$WORK/now.png"
+opening() {
+    look
     if [ -z "$parted" ] && ! same "$WORK/closed.png" "$WORK/now.png"; then parted=$(since "$shown"); fi
-    cell_faces "$WORK/now.png" >"$WORK/faces"
-    if on_board "$WORK/faces" | cmp -s - "$WORK/orange"; then opened=$(since "$shown"); break; fi
-    sleep 0.05
-done
-[ -n "$opened" ] || { cp "$WORK/now.png" /tmp/kwendo-real-window-failed.png; fail "the board never opened in home order"; }
+    seen "after $(since "$shown") s: $(at_home) of 16 cells at home, the curtains parting after ${parted:-?} s; $(game_state)"
+    on_board "$WORK/faces" | cmp -s - "$WORK/orange" || return 1
+    opened=$(since "$shown")
+}
+wait_for 60 "the board opening in home order" opening
 echo "curtains began to part after ${parted:-?} s, the board stood open after $opened s"
 within "${parted:-0}" 2.0 8 || fail "the curtains began to part after ${parted:-?} s, not after about 2.6 s"
 within "$(awk -v a="$opened" -v b="$parted" 'BEGIN { print a - b }')" 0.8 6 || fail "the opening took $parted to $opened s"
 
 # Start: a short pause, the shuffle, then the board stands still with every cell elsewhere.
 click 556 504
-shuffled=""
-for i in $(seq 300); do
-    shot "$WORK/now.png"
-    cell_faces "$WORK/now.png" >"$WORK/faces.new"
-    if on_board "$WORK/faces.new" | sort | cmp -s - "$WORK/every_cell" &&
-        ! on_board "$WORK/faces.new" | cmp -s - "$WORK/orange" && cmp -s "$WORK/faces.new" "$WORK/faces"; then
-        shuffled=yes
-        break
-    fi
-    mv "$WORK/faces.new" "$WORK/faces"
-    sleep 0.1
-done
+shuffled() {
+    cp "$WORK/faces" "$WORK/faces.before"
+    look
+    seen "after $(since "$shown") s: $(on_board "$WORK/faces" | sort | comm -12 - "$WORK/every_cell" | wc -l) cells whole on the board, $(at_home) at home; $(game_state)"
+    on_board "$WORK/faces" | sort | cmp -s - "$WORK/every_cell" && ! on_board "$WORK/faces" | cmp -s - "$WORK/orange" &&
+        cmp -s "$WORK/faces" "$WORK/faces.before"
+}
+wait_for 60 "the cells coming to rest in a new order" shuffled
 echo "the cells stood in their new order after $(since "$shown") s"
-[ -n "$shuffled" ] || { cp "$WORK/now.png" /tmp/kwendo-real-window-failed.png; fail "the cells never came to rest in a new order"; }
 
 # The cell under the pointer lights up: its yellow face shows.
 slot=$(slot_of 15 "$WORK/faces")
 point $(middle "$slot")
-lit=""
-for i in $(seq 40); do
-    shot "$WORK/now.png"
-    cell_faces "$WORK/now.png" >"$WORK/faces"
-    [ "$(slot_of 15 "$WORK/faces" yellow)" = "$slot" ] && { lit=yes; break; }
-    sleep 0.05
-done
-[ -n "$lit" ] || fail "the cell under the pointer did not light up"
+lit() {
+    look
+    seen "cell 15 on slot $slot: its yellow face on slot $(slot_of 15 "$WORK/faces" yellow), its orange on $(slot_of 15 "$WORK/faces")"
+    [ "$(slot_of 15 "$WORK/faces" yellow)" = "$slot" ]
+}
+wait_for 20 "the cell under the pointer lighting up" lit
 
 # The easy level asks 0, 1, 2, ...: each cell found leaves the board, its faces with it.
+# found_by_click CELL: it leaves the board, clicked again now and then (a click before the
+# first question is asked counts for nothing).
+found_by_click() {
+    looks=$((looks + 1))
+    [ $((looks % 8)) = 1 ] && click $(middle "$slot")
+    look
+    seen "cell $1 clicked on slot $slot, $looks looks; $(game_state)"
+    gone "$1"
+}
 for cell in 0 1; do
     slot=$(slot_of "$cell" "$WORK/faces")
     [ -n "$slot" ] || fail "cell $cell is not on the board"
-    gone=""
-    for i in $(seq 60); do
-        # Again now and then: a click before the first question is asked counts for nothing.
-        [ $((i % 8)) = 1 ] && click $(middle "$slot")
-        shot "$WORK/now.png"
-        cell_faces "$WORK/now.png" >"$WORK/faces"
-        if [ -z "$(slot_of "$cell" "$WORK/faces")$(slot_of "$cell" "$WORK/faces" yellow)" ]; then gone=yes; break; fi
-        sleep 0.1
-    done
-    [ -n "$gone" ] || { cp "$WORK/now.png" /tmp/kwendo-real-window-failed.png; fail "cell $cell stayed on the board"; }
+    looks=0
+    wait_for 20 "cell $cell leaving the board" found_by_click "$cell"
 done
 
 echo "cells 0 and 1 found by $(since "$shown") s"
@@ -140,37 +146,32 @@ echo "cells 0 and 1 found by $(since "$shown") s"
 # points badge tells a click, which brings points, from a time-out, which takes the cell off
 # the board as well but brings none.
 POINTS=87x49+508+368
+blinking() {
+    look
+    seen "cell $1 on slot $slot: its yellow face on slot $(slot_of "$1" "$WORK/faces" yellow); $(game_state)"
+    [ "$(slot_of "$1" "$WORK/faces" yellow)" = "$slot" ]
+}
+# pressed_away CELL: the cell has left the board, and the badge, its flash over, shows
+# more points.
+pressed_away() {
+    look
+    convert "$WORK/now.png" -crop $POINTS +repage "$WORK/points-after.png"
+    seen "cell $1 $(gone "$1" && echo gone || echo "on the board"), the badge's corner $(pixel "$WORK/now.png" 512 381) $(same "$WORK/points-before.png" "$WORK/points-after.png" && echo "and the badge as before" || echo "and the badge changed"); $(game_state)"
+    gone "$1" && [ "$(pixel "$WORK/now.png" 512 381)" = "$badge" ] &&
+        ! same "$WORK/points-before.png" "$WORK/points-after.png"
+}
 for cell in 2 3; do
     point 3 300  # off the board: only the blink lights a cell now
     slot=$(slot_of "$cell" "$WORK/faces")
     [ -n "$slot" ] || fail "cell $cell is not on the board"
-    blinking=""
-    for i in $(seq 150); do
-        shot "$WORK/now.png"
-        cell_faces "$WORK/now.png" >"$WORK/faces"
-        [ "$(slot_of "$cell" "$WORK/faces" yellow)" = "$slot" ] && { blinking=yes; break; }
-        sleep 0.1
-    done
-    [ -n "$blinking" ] || fail "cell $cell never blinked"
+    wait_for 20 "cell $cell blinking" blinking "$cell"
     convert "$WORK/now.png" -crop $POINTS +repage "$WORK/points-before.png"
+    badge=$(pixel "$WORK/now.png" 512 381)
     point $(middle "$slot")
     xdotool mousedown 1
     sleep 0.5
     xdotool mouseup 1
-    gone=""
-    for i in $(seq 20); do
-        shot "$WORK/now.png"
-        cell_faces "$WORK/now.png" >"$WORK/faces"
-        if [ -z "$(slot_of "$cell" "$WORK/faces")$(slot_of "$cell" "$WORK/faces" yellow)" ]; then gone=yes; break; fi
-        sleep 0.1
-    done
-    sleep 0.5  # the badge's flash is over
-    shot "$WORK/now.png"
-    convert "$WORK/now.png" -crop $POINTS +repage "$WORK/points-after.png"
-    if [ -z "$gone" ] || same "$WORK/points-before.png" "$WORK/points-after.png"; then
-        cp "$WORK/now.png" /tmp/kwendo-real-window-failed.png
-        fail "a long press on the blinking cell $cell was lost"
-    fi
+    wait_for 20 "a long press on the blinking cell $cell taking it off the board with points" pressed_away "$cell"
     echo "cell $cell found by a long press at $(since "$shown") s"
 done
 
@@ -192,7 +193,11 @@ while [ ! -s "$WORK/ended-at" ] && within "$(since "$clicked")" 0 20; do
         shots=$((shots + 1))
     fi
 done
-for i in $(seq 50); do [ -s "$WORK/ended-at" ] && break; sleep 0.1; done
+ended_at() {
+    seen "$shots screenshots since \"Fertig\"; $(game_state)"
+    [ -s "$WORK/ended-at" ]
+}
+wait_for 10 "the program's end after \"Fertig\"" ended_at
 ended=$(awk -v a="$clicked" -v b="$(cat "$WORK/ended-at")" 'BEGIN { printf "%.2f", b - a }')
 closed=""
 for n in $(seq 0 $((shots - 1))); do
@@ -201,7 +206,7 @@ for n in $(seq 0 $((shots - 1))); do
         break
     fi
 done
-[ -n "$closed" ] || { cp "$WORK/closing-$((shots - 1)).png" /tmp/kwendo-real-window-failed.png 2>/dev/null || true; fail "the curtains never closed over \"bis bald\""; }
+[ -n "$closed" ] || { LAST_SHOT="$WORK/closing-$((shots - 1)).png"; fail "the curtains never closed over \"bis bald\""; }
 echo "the curtains stood closed after $closed s, the program ended after $ended s"
 wait_for_end 1
 # Four seconds counted on the clock, then half a second: unless the curtains' steps took

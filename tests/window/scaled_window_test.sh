@@ -26,14 +26,12 @@ close_game
 # Each 2 x 2 square is one colour, whichever of its pixels is sampled ...
 convert "$WORK/two.png" -sample 50% "$WORK/two-down.png"
 convert "$WORK/two.png" -roll -1-1 -sample 50% "$WORK/two-down-other.png"
-same "$WORK/two-down.png" "$WORK/two-down-other.png" || {
-    cp "$WORK/two.png" /tmp/kwendo-scaled-window-failed.png
-    fail "the squares of the doubled picture are not of one colour each"
-}
+LAST_SHOT="$WORK/two.png"
+same "$WORK/two-down.png" "$WORK/two-down-other.png" || fail "the squares of the doubled picture are not of one colour each"
 # ... and the colour of the pixel it stands for.
 same "$WORK/two-down.png" "$WORK/one.png" || {
-    cp "$WORK/two.png" /tmp/kwendo-scaled-window-failed.png
-    cp "$WORK/one.png" /tmp/kwendo-scaled-window-failed-one.png
+    mkdir -p "$EVIDENCE"
+    cp "$WORK/one.png" "$EVIDENCE/single.png"
     fail "the doubled picture is not the single one"
 }
 echo "scaled window ok"

@@ -6,6 +6,7 @@
 # test's own; what the game plays is recorded from the device's monitor.
 set -eu
 GAME="$1"
+ASSETS="$(cd "$(dirname "$0")/../../assets" && pwd)"
 . "$(dirname "$0")/xvfb.sh"
 . "$(dirname "$0")/pulse_server.sh"
 trap 'status=$?; stop_sound; cleanup $status' EXIT
@@ -14,39 +15,60 @@ start_sound "$WORK/sound"
 [ "$SOUND_VIA" = pulseaudio ] || { echo "skipped: a device comes and goes only on a sound server"; exit 77; }
 start_x 1024x768
 
-LEVEL_EASY="551 116"  # the level button "leicht": a click sound, whatever else goes on
+LEVEL_EASY="551 116"    # the level buttons: a click sound, whatever else goes on
+LEVEL_MIDDLE="551 186"
 START="556 504"
+BAR="552 327"           # within the progress bar, which only the lower levels show
 
 click() { xdotool mousemove --window "$WINDOW" "$1" "$2" click 1; }
 
-still_running() { kill -0 "$GAME_PID" 2>/dev/null || fail "the game has ended: $(cat "$WORK/game.log")"; }
+still_running() { running "$GAME_PID" || fail "the game has ended: $(cat "$WORK/game.log")"; }
 
 # Whatever the sound library thinks of a missing device, the game says one line about it.
 said_at_most_one_line() {
     [ "$(wc -l <"$WORK/game.log")" -le 1 ] || fail "the game said more than one line: $(cat "$WORK/game.log")"
 }
 
-# expect_heard FILE WHAT: the recording holds more than silence.
-expect_heard() {
-    peak=$(python3 -c 'import array, sys; print(max(map(abs, array.array("h", open(sys.argv[1], "rb").read())), default=0))' "$1")
-    [ "$peak" -gt 1000 ] || fail "not heard: $2 (peak $peak)"
-    echo "heard: $2 (peak $peak)"
+# middle_level: a click on the middle level, taken once the progress bar shows: its click
+# sound has been played, or found no device, by then.
+middle_level() {
+    click $LEVEL_MIDDLE
+    wait_for 20 "the progress bar of the middle level" bar_shown
+}
+bar_shown() {
+    shot "$WORK/now.png"
+    LAST_SHOT="$WORK/now.png"
+    colour=$(pixel "$WORK/now.png" $BAR)
+    seen "at the progress bar: $colour; $(game_state)"
+    [ "$colour" != "$WINDOW_COLOUR" ]
 }
 
-# click_and_listen X Y FILE WHAT: what a click plays is heard.
-click_and_listen() {
+# listen X Y FILE WHAT [again]: a click there plays the click sound, heard in what the
+# device's monitor records within 20 s. With "again" the child clicks again every two
+# seconds while it is not heard: a device that has come back is looked for at the next
+# sound a second after the last look, and a busy machine's sound library may not yet have
+# let the lost one go.
+listen() {
     start_recording "$3" 20
     click "$1" "$2"
-    sleep 0.6
+    clicks=1 clicked=$(now_ms)
+    wait_for 20 "$4: the click sound heard" click_heard "$@"
     stop_recording
-    expect_heard "$3" "$4"
+    echo "heard: $4 (clicks: $clicks)"
+}
+click_heard() {
+    heard "$3" SOUND16 0.15 && return
+    if [ "${5:-}" = again ] && [ $(($(now_ms) - clicked)) -ge 2000 ]; then
+        click "$1" "$2"
+        clicks=$((clicks + 1)) clicked=$(now_ms)
+    fi
+    return 1
 }
 
 # The game starts, takes a click and goes on in silence, saying at most one line of it.
 plays_silently() {
     start_game "$GAME"
-    click $LEVEL_EASY
-    sleep 0.5
+    middle_level
     still_running
     said_at_most_one_line
     close_game
@@ -58,18 +80,15 @@ plays_silently
 export SDL_AUDIODRIVER=pulseaudio
 
 start_game "$GAME"
-click_and_listen $LEVEL_EASY "$WORK/first.raw" "a click"
+listen $LEVEL_EASY "$WORK/first.raw" "a click"
 
 # The device goes away while a sound plays, and comes back.
-click_and_listen $START "$WORK/start.raw" "Start, before its long jingle"
+listen $START "$WORK/start.raw" "Start, before its long jingle"
 unplug_sink  # during the jingle
-sleep 1.5
-click $LEVEL_EASY
-sleep 0.5
+middle_level
 still_running
 plug_sink
-sleep 1  # a missing device is looked for once a second
-click_and_listen $LEVEL_EASY "$WORK/back.raw" "a click once the device is back"
+listen $LEVEL_EASY "$WORK/back.raw" "a click once the device is back" again
 close_game
 
 # No sound server at all, the game choosing its sound driver itself as on a desktop: the
@@ -81,12 +100,10 @@ plays_silently
 # No sound server when the game starts; it comes later, at the same place.
 export SDL_AUDIODRIVER=pulseaudio
 start_game "$GAME"
-click $LEVEL_EASY
-sleep 0.5
+middle_level
 still_running
 start_sound "$WORK/sound"
-sleep 1  # a missing device is looked for once a second
-click_and_listen $LEVEL_EASY "$WORK/server.raw" "a click once the server has come"
+listen $LEVEL_EASY "$WORK/server.raw" "a click once the server has come" again
 close_game
 
 # A server with no sink at all, as on a machine without a sound card; a sink comes later.
@@ -94,12 +111,10 @@ stop_sound
 start_sound "$WORK/sound" without-sink
 unset SDL_AUDIODRIVER
 start_game "$GAME"
-click $LEVEL_EASY
-sleep 0.5
+middle_level
 still_running
 said_at_most_one_line
 plug_sink
-sleep 1
-click_and_listen $LEVEL_EASY "$WORK/sink.raw" "a click once the sink has come"
+listen $LEVEL_EASY "$WORK/sink.raw" "a click once the sink has come" again
 close_game
 echo "sound device ok"

@@ -3,7 +3,7 @@
 # clicks, and no mouse needed): Start is lit between games and Enter starts; the blue frame
 # lights the first row; Space steps down the rows and along the cells, Enter chooses, and on
 # the easy level the cells 0, 1 and 2 leave the board one after the other; after each answer
-# the first row is lit again. A screenshot of the lit row is kept for a look.
+# the first row is lit again.
 set -eu
 GAME="$1"
 PICTURES="$(cd "$(dirname "$0")/../../assets/pictures" && pwd)"
@@ -19,7 +19,8 @@ slot_of() {
 BLUE="0,56,200"
 # The frame's blue along the top edge of a row, of a slot, of the Start button.
 row_frame() { echo "240 $((90 + 108 * $1))"; }
-key() { xdotool key --delay 80 "$@"; sleep 0.15; }
+key() { xdotool key --delay 80 "$@"; }
+LAST_SHOT="$WORK/now.png"
 
 start_x 1024x768
 start_game "$GAME" --access two-switches
@@ -32,33 +33,34 @@ EOF
 
 key Return
 # The start's pause and shuffle, then the first number is asked and the first row lit.
-ready=""
-for i in $(seq 100); do
-    sleep 0.1
+ready() {
     shot "$WORK/now.png"
     cell_faces "$WORK/now.png" >"$WORK/faces.new"
-    if [ "$(pixel "$WORK/now.png" $(row_frame 0))" = "$BLUE" ] && cmp -s "$WORK/faces.new" "${WORK}/faces" 2>/dev/null; then
-        ready=yes
-        break
-    fi
+    frame=$(pixel "$WORK/now.png" $(row_frame 0))
+    if cmp -s "$WORK/faces.new" "$WORK/faces"; then faces="standing still"; else faces=moving; fi
+    seen "at the first row's frame: $frame; the faces $faces; $(game_state)"
     mv "$WORK/faces.new" "$WORK/faces"
-done
-[ -n "$ready" ] || { cp "$WORK/now.png" /tmp/kwendo-switch-keys-failed.png; fail "no lit first row after Start"; }
-cp "$WORK/now.png" /tmp/kwendo-switch-keys-first-row.png
+    [ "$frame" = "$BLUE" ] && [ "$faces" = "standing still" ]
+}
+: >"$WORK/faces"
+wait_for 60 "the first row lit, the cells at rest" ready
 echo "Start by Enter; the first row lit"
 
-for cell in 0 1 2; do
+# gone_by_keys CELL: the chosen cell has left the board.
+gone_by_keys() {
     shot "$WORK/now.png"
     cell_faces "$WORK/now.png" >"$WORK/faces"
+    seen "cell $1 on slot $(slot_of "$1" "$WORK/faces"); $(game_state)"
+    [ -z "$(slot_of "$1" "$WORK/faces")" ]
+}
+for cell in 0 1 2; do
+    # After each answer the scan begins again on the first row.
+    wait_for 20 "the first row lit for cell $cell" ready
     slot=$(slot_of "$cell" "$WORK/faces")
-    [ -n "$slot" ] || { cp "$WORK/now.png" /tmp/kwendo-switch-keys-failed.png; fail "cell $cell is not on the board"; }
-    # The first row holding a cell is lit; Space to the cell's row, Enter, Space to the cell.
+    [ -n "$slot" ] || fail "cell $cell is not on the board"
+    # Space to the cell's row, Enter, Space to the cell.
     row=$((slot / 4)) column=$((slot % 4))
-    shot "$WORK/now.png"
-    lit=$(for r in 0 1 2 3; do [ "$(pixel "$WORK/now.png" $(row_frame "$r"))" = "$BLUE" ] && echo "$r"; done | head -1)
-    [ -n "$lit" ] || { cp "$WORK/now.png" /tmp/kwendo-switch-keys-failed.png; fail "no row lit before cell $cell"; }
-    steps=$(((row - lit + 4) % 4))
-    [ "$steps" -gt 0 ] && key $(yes space | head -$steps)
+    [ "$row" -gt 0 ] && key $(yes space | head -$row)
     key Return
     # Found cells are passed over: count the cells still standing before it in its row.
     before=0
@@ -67,17 +69,8 @@ for cell in 0 1 2; do
         sed -n "$((s + 1))p;$((s + 17))p" "$WORK/faces" | grep -qxF -f "$WORK/orange" -f "$WORK/yellow" && before=$((before + 1))
     done
     [ "$before" -gt 0 ] && key $(yes space | head -$before)
-    shot "$WORK/chosen.png"
     key Return
-    gone=""
-    for i in $(seq 30); do
-        sleep 0.1
-        shot "$WORK/now.png"
-        cell_faces "$WORK/now.png" >"$WORK/faces"
-        [ -z "$(slot_of "$cell" "$WORK/faces")" ] && { gone=yes; break; }
-    done
-    [ -n "$gone" ] || { cp "$WORK/chosen.png" /tmp/kwendo-switch-keys-failed.png; fail "cell $cell stayed on the board"; }
-    echo "cell $cell (slot $slot) found by keys: $steps and $before steps"
-    sleep 1.5  # the next number is asked
+    wait_for 20 "cell $cell leaving the board" gone_by_keys "$cell"
+    echo "cell $cell (slot $slot) found by keys: $row and $before steps"
 done
 close_game

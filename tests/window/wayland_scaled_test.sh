@@ -20,8 +20,7 @@ printf '[shell]\nanimation=none\nstartup-animation=none\n' >"$WORK/weston.ini"
 weston --config="$WORK/weston.ini" --backend=x11-backend.so --socket=kwendo --idle-time=0 --use-pixman --scale=2 \
     --width=1000 --height=760 >"$WORK/weston.log" 2>&1 &
 WESTON_PID=$!
-for i in $(seq 100); do [ -S "$WORK/wayland/kwendo" ] && break; sleep 0.1; done
-[ -S "$WORK/wayland/kwendo" ] || fail "no compositor: $(cat "$WORK/weston.log")"
+wait_for 30 "the compositor's socket" weston_listens
 export WAYLAND_DISPLAY=kwendo
 
 WIDTH=1264 HEIGHT=1132
@@ -47,29 +46,30 @@ title_bar_whole() {
 }
 
 SHOT="$WORK/desk.ppm"
+LAST_SHOT=$SHOT
+# board_opened: wherever weston puts the window, its board has opened (the curtains part a
+# few seconds after the first frame, long after the decoration has taken the output's scale).
+board_opened() {
+    import -window root "$SHOT"
+    find_window "$SHOT"
+    if [ -z "$X0" ]; then
+        seen "no window on the compositor; $(game_state)"
+        return 1
+    fi
+    convert "$SHOT" -crop "${WIDTH}x${HEIGHT}+$X0+$Y0" +repage "$WORK/window.ppm"
+    orange=$(faces "$WORK/window.ppm" 2 | awk "$ORANGE" | wc -l)
+    seen "the window at $X0,$Y0, $orange of 16 faces orange; $(game_state)"
+    [ "$orange" = 16 ]
+}
 for start in 1 2 3; do
     # The pointer out of the way, off the title bar's buttons.
     xdotool mousemove 1990 1510
     env -u DISPLAY "$GAME" >/dev/null 2>"$WORK/err" &
     GAME_PID=$!
-    # Wherever weston puts the window, once its board has opened (the curtains part a few
-    # seconds after the first frame, long after the decoration has taken the output's scale).
-    for i in $(seq 300); do
-        import -window root "$SHOT"
-        find_window "$SHOT"
-        if [ -n "$X0" ]; then
-            convert "$SHOT" -crop "${WIDTH}x${HEIGHT}+$X0+$Y0" +repage "$WORK/window.ppm"
-            [ "$(faces "$WORK/window.ppm" 2 | awk "$ORANGE" | wc -l)" = 16 ] && break
-        fi
-        X0=""
-        sleep 0.3
-    done
-    [ -n "$X0" ] || fail "start $start: no open board on the compositor: $(cat "$WORK/err")"
-    if ! title_bar_whole "$SHOT"; then
-        convert "$SHOT" /tmp/kwendo-wayland-scaled-failed.png
+    wait_for 60 "start $start: an open board on the compositor" board_opened
+    title_bar_whole "$SHOT" ||
         fail "start $start: the title bar's row over the window's $WIDTH pixels at $X0,$Y0 has $colours colours" \
             "(at its left $left)"
-    fi
     echo "start $start: at $X0,$Y0 the title bar spans the window's $WIDTH pixels in one colour ($left)"
     [ "$Y0" -ge "$TITLE_HEIGHT" ] && [ $((X0 + WIDTH)) -le 2000 ] && [ $((Y0 + HEIGHT)) -le 1520 ] ||
         fail "start $start: the window lies partly off the output"
@@ -82,7 +82,7 @@ for start in 1 2 3; do
             --patience=5
     fi
 
-    kill -0 "$GAME_PID" 2>/dev/null || fail "start $start: the game has ended: $(cat "$WORK/err")"
+    running "$GAME_PID" || fail "start $start: the game has ended: $(cat "$WORK/err")"
     kill "$GAME_PID"
     wait "$GAME_PID" 2>/dev/null || true
     GAME_PID=""

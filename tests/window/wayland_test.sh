@@ -18,8 +18,7 @@ start_weston() {
     export XDG_RUNTIME_DIR="$WORK/wayland"
     weston --backend="$backend" --socket=kwendo --idle-time=0 "$@" >"$WORK/weston.log" 2>&1 &
     WESTON_PID=$!
-    for i in $(seq 100); do [ -S "$WORK/wayland/kwendo" ] && return; sleep 0.1; done
-    fail "no compositor: $(cat "$WORK/weston.log")"
+    wait_for 30 "the compositor's socket" weston_listens
 }
 
 stop_weston() {
@@ -32,7 +31,7 @@ stop_weston() {
 start_weston headless-backend.so
 export WAYLAND_DISPLAY=kwendo
 start_bare_game
-expect_end "\"kwendo\"" "no seat" "graphical desktop"
+expect_end 2 "\"kwendo\"" "no seat" "graphical desktop"
 
 # The same, with an X server beside it, and the game told to take Wayland: it opens on X.
 start_x 1024x768
@@ -46,15 +45,14 @@ env -u DISPLAY "$GAME" >/dev/null 2>"$WORK/err" &
 GAME_PID=$!
 # The game's client area, found by the window colour in its top-left corner; the
 # compositor's output lies at the top left of the X screen.
-origin=""
-for i in $(seq 100); do
+LAST_SHOT="$WORK/desk.png"
+on_compositor() {
     import -window root "$WORK/desk.png"
     origin=$(convert "$WORK/desk.png" -fill black +opaque "rgb($WINDOW_COLOUR)" -trim -format "%X %Y" info: 2>/dev/null || true)
-    [ "$(pixel "$WORK/desk.png" $(echo "$origin" | tr -d +) 2>/dev/null)" = "$WINDOW_COLOUR" ] && break
-    origin=""
-    sleep 0.1
-done
-[ -n "$origin" ] || fail "no window on the compositor: $(cat "$WORK/err")"
+    seen "the window colour's corner at ${origin:-nowhere}; $(game_state)"
+    [ "$(pixel "$WORK/desk.png" $(echo "$origin" | tr -d +) 2>/dev/null)" = "$WINDOW_COLOUR" ]
+}
+wait_for 30 "the game's window on the compositor" on_compositor
 set -- $(echo "$origin" | tr -d +)
 X0=$1 Y0=$2
 echo "the window's client area begins at $X0,$Y0"
@@ -62,20 +60,18 @@ echo "the window's client area begins at $X0,$Y0"
 BUTTON="127x60+$((X0 + 488))+$((Y0 + 156))"
 convert "$WORK/desk.png" -crop "$BUTTON" +repage "$WORK/up.png"
 xdotool mousemove $((X0 + 550)) $((Y0 + 186)) click 1
-pressed=""
-for i in $(seq 30); do
+pressed() {
     import -window root "$WORK/desk.png"
     convert "$WORK/desk.png" -crop "$BUTTON" +repage "$WORK/now.png"
-    same "$WORK/up.png" "$WORK/now.png" || { pressed=yes; break; }
-    sleep 0.1
-done
-[ -n "$pressed" ] || fail "a click on the level button changed nothing"
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game has ended: $(cat "$WORK/err")"
+    seen "the level button as before the click; $(game_state)"
+    ! same "$WORK/up.png" "$WORK/now.png"
+}
+wait_for 20 "the level button going down under a click" pressed
+running "$GAME_PID" || fail "the game has ended: $(cat "$WORK/err")"
 [ ! -s "$WORK/err" ] || fail "the game said: $(cat "$WORK/err")"
 
 # The compositor ends under the running game. A machine busy with other work may take the
 # game a few seconds to get round to noticing.
 stop_weston
-for i in $(seq 80); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-expect_end "\"kwendo\"" "gone away" "graphical desktop"
+expect_end 10 "\"kwendo\"" "gone away" "graphical desktop"
 echo "wayland ok"

@@ -51,15 +51,43 @@ fail() {
 # seen TEXT: what the test saw last, kept as evidence should it wait in vain.
 seen() { echo "$*" >"$WORK/last-state"; }
 
+now_ms() { date +%s%3N; }
+
+# wait_for SECONDS WHAT CHECK [ARGS]: CHECK again and again until it holds, for SECONDS on
+# the clock however long each look takes on a busy machine; else the test ends saying WHAT
+# did not happen and what CHECK saw last (seen).
+wait_for() {
+    wait_seconds=$1 wait_what=$2
+    shift 2
+    wait_until=$(($(now_ms) + wait_seconds * 1000))
+    : >"$WORK/last-state"
+    until "$@"; do
+        [ "$(now_ms)" -lt "$wait_until" ] ||
+            fail "$wait_what did not happen within $wait_seconds s; last seen: $(cat "$WORK/last-state")"
+        sleep 0.1
+    done
+}
+
+# game_state: whether the game still runs, and the last of what it said.
+game_state() {
+    if [ -n "${GAME_PID:-}" ] && running "$GAME_PID"; then echo "the game runs"; else echo "the game has ended"; fi
+    for said in "$WORK/game.log" "$WORK/err"; do [ ! -s "$said" ] || echo "it said: $(tail -3 "$said")"; done
+}
+
 # start_x WIDTHxHEIGHT [Xvfb options]: a server on a display number it finds free itself.
 start_x() {
     size="$1"
     shift
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    for i in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-    [ -s "$WORK/display" ] || fail "no X server: $(cat "$WORK/xvfb.log")"
+    wait_for 30 "the X server telling its display number" x_told
     export DISPLAY=":$(cat "$WORK/display")"
+}
+x_told() {
+    [ -s "$WORK/display" ] && return
+    running "$XVFB_PID" || fail "the X server ended at its start: $(cat "$WORK/xvfb.log")"
+    seen "no display number yet; the X server said: $(tail -3 "$WORK/xvfb.log")"
+    return 1
 }
 
 # A window manager, for what only a desktop does: full screen. A busy machine (the Wine
@@ -71,39 +99,56 @@ start_wm() {
     for try in 1 2 3; do
         openbox >"$WORK/wm.log" 2>&1 &
         WM_PID=$!
-        for i in $(seq 300); do
-            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
-            running "$WM_PID" || break
-            sleep 0.1
-        done
-        running "$WM_PID" && break
+        wait_for 30 "the window manager's first answer" wm_answered
+        running "$WM_PID" && return
         wait "$WM_PID" 2>/dev/null || true
         echo "openbox ended at its start ($(cat "$WORK/wm.log")); again"
     done
     fail "no window manager: $(cat "$WORK/wm.log"); the X server: $(cat "$WORK/xvfb.log" 2>/dev/null)"
 }
+# wm_answered: openbox has told the root window it manages it, or has ended.
+wm_answered() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return
+    seen "no window manager on the root window yet; openbox said: $(tail -3 "$WORK/wm.log")"
+    ! running "$WM_PID"
+}
 
-# start_game PROGRAM [options]: sets GAME_PID and WINDOW once the first frame is on show
-# (the window colour in its top-left corner, which lies left of "Fertig" whatever the scale);
-# the window may take WINDOW_WAIT_SECONDS (10 unless set).
+# start_game PROGRAM [options]: sets GAME_PID, and WINDOW once the first frame is on show.
 start_game() {
     program="$1"
     shift
     "$program" "$@" >"$WORK/game.log" 2>&1 &
     GAME_PID=$!
-    WINDOW=""
-    for i in $(seq $((${WINDOW_WAIT_SECONDS:-10} * 10))); do
-        WINDOW=$(xdotool search --name "$CAPTION" 2>/dev/null | head -1 || true)
-        [ -n "$WINDOW" ] && break
-        sleep 0.1
-    done
-    [ -n "$WINDOW" ] || fail "no window: $(cat "$WORK/game.log")"
-    for i in $(seq 50); do
-        shot "$WORK/first.png" 2>/dev/null || true
-        [ "$(pixel "$WORK/first.png" 0 0 2>/dev/null)" = "$WINDOW_COLOUR" ] && return
-        sleep 0.1
-    done
-    fail "no first frame"
+    wait_for_window
+}
+
+# wait_for_window: sets WINDOW once the game's first frame is on show (the window colour in
+# its top-left corner, which lies left of "Fertig" whatever the scale); the window may take
+# WINDOW_WAIT_SECONDS (30 unless set).
+wait_for_window() {
+    wait_for "${WINDOW_WAIT_SECONDS:-30}" "the game's window" game_window
+    wait_for 30 "the game's first frame" first_frame
+}
+game_window() {
+    WINDOW=$(xdotool search --name "$CAPTION" 2>/dev/null | head -1 || true)
+    seen "no window named \"$CAPTION\"; $(game_state)"
+    [ -n "$WINDOW" ]
+}
+first_frame() {
+    shot "$WORK/first.png" 2>/dev/null || true
+    LAST_SHOT="$WORK/first.png"
+    corner=$(pixel "$WORK/first.png" 0 0 2>/dev/null || true)
+    seen "the window's top-left pixel: ${corner:-none}, not the window colour; $(game_state)"
+    [ "$corner" = "$WINDOW_COLOUR" ]
+}
+
+# weston_listens: the compositor (WESTON_PID) has made its socket "kwendo" in the test's
+# runtime folder.
+weston_listens() {
+    [ -S "$XDG_RUNTIME_DIR/kwendo" ] && return
+    running "$WESTON_PID" || fail "the compositor ended at its start: $(cat "$WORK/weston.log")"
+    seen "no socket yet; weston said: $(tail -3 "$WORK/weston.log")"
+    return 1
 }
 
 window_size() {
@@ -111,10 +156,12 @@ window_size() {
     echo "${WIDTH}x${HEIGHT}"
 }
 
-# wait_for_size WIDTHxHEIGHT: the window has that size within two seconds.
-wait_for_size() {
-    for i in $(seq 20); do [ "$(window_size)" = "$1" ] && return; sleep 0.1; done
-    fail "window is $(window_size), not $1"
+# wait_for_size WIDTHxHEIGHT: the window takes that size.
+wait_for_size() { wait_for 20 "the window taking the size $1" window_sized "$1"; }
+window_sized() {
+    size=$(window_size)
+    seen "the window is $size"
+    [ "$size" = "$1" ]
 }
 
 shot() { import -window "$WINDOW" "$1"; }
@@ -145,17 +192,27 @@ faces() {
 # wait_for_board FILE [SCALE]: the curtains have parted and the board stands still, all
 # sixteen cells at home; FILE holds its picture.
 wait_for_board() {
-    sleep 4  # the curtains wait 2.6 s, then take about 1.6 s
-    for i in $(seq 150); do
-        shot "$WORK/board.ppm"
-        if [ "$(faces "$WORK/board.ppm" "${2:-1}" | awk "$ORANGE" | wc -l)" = 16 ]; then
-            sleep 0.3
-            shot "$1"
-            same "$WORK/board.ppm" "$1" && return
-        fi
-        sleep 0.1
-    done
-    fail "the board never stood open and still"
+    still_since=""
+    wait_for 60 "the board standing open and still" board_still "$1" "${2:-1}"
+}
+# board_still FILE SCALE: every face orange, and the same picture for a whole second, long
+# enough for a slow frame of the curtains' last steps to have come.
+board_still() {
+    shot "$WORK/board.ppm"
+    LAST_SHOT="$WORK/board.ppm"
+    orange=$(faces "$WORK/board.ppm" "$2" | awk "$ORANGE" | wc -l)
+    seen "$orange of 16 faces orange; $(game_state)"
+    if [ "$orange" != 16 ]; then
+        still_since=""
+        return 1
+    fi
+    if [ -n "$still_since" ] && same "$WORK/board.ppm" "$1"; then
+        [ $(($(now_ms) - still_since)) -ge 1000 ]
+        return
+    fi
+    convert "$WORK/board.ppm" "$1"
+    still_since=$(now_ms)
+    return 1
 }
 
 # Which cell stands on each slot, told by the pixels of its faces (cell_faces FILE): a line
@@ -191,20 +248,24 @@ same() {
     [ "$differing" = 0 ]
 }
 
-# close_game: as the title-bar close button does; the program ends at once, cleanly.
+# close_game: as the title-bar close button does; the program ends at once, cleanly (within
+# CLOSE_SECONDS, 10 unless set: room for a busy machine).
 close_game() {
     "$WINDOW_TESTS/close_window.py" "$WINDOW"
-    wait_for_end 5
+    wait_for_end "${CLOSE_SECONDS:-10}"
 }
 
 # wait_for_end SECONDS: the game has ended by then, with status 0.
 wait_for_end() {
-    for i in $(seq $(($1 * 10))); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$GAME_PID" 2>/dev/null && fail "still running after $1 s"
+    wait_for "$1" "the game's end" game_ended
     status=0
     wait "$GAME_PID" || status=$?
     GAME_PID=""
     [ "$status" = 0 ] || fail "exit status $status: $(cat "$WORK/game.log")"
+}
+game_ended() {
+    seen "$(game_state)"
+    ! running "$GAME_PID"
 }
 
 # The game, whose one line of standard error the test reads; it may never get a window.
@@ -213,11 +274,11 @@ start_bare_game() {
     GAME_PID=$!
 }
 
-# expect_end WORD...: the game ends within two seconds, with a status that is neither 0
+# expect_end SECONDS WORD...: the game ends within SECONDS, with a status that is neither 0
 # nor a signal's, and has said one line that holds every WORD.
 expect_end() {
-    for i in $(seq 40); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.05; done
-    kill -0 "$GAME_PID" 2>/dev/null && fail "still running after 2 s: $(cat "$WORK/err")"
+    wait_for "$1" "the game's end" game_ended
+    shift
     status=0
     wait "$GAME_PID" || status=$?
     GAME_PID=""

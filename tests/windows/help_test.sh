@@ -21,16 +21,18 @@ echo "to a file: the version, the help and the refusal"
 # Standard output closed, no console: the version in a message box.
 wine "$EXE" --version >&- 2>"$WORK/game.log" &
 GAME_PID=$!
-BOX=$(window_named '^Kwendo$')
-[ -n "$BOX" ] || fail "no message box"
-said=""
-for i in $(seq 20); do
-    import -window "$BOX" "$WORK/box.png" 2>/dev/null &&
-        tesseract "$WORK/box.png" - 2>/dev/null | grep -q "^kwendo $VERSION" && { said=yes; break; }
-    sleep 0.2
-done
-[ -n "$said" ] || fail "the box does not show the version: $(tesseract "$WORK/box.png" - 2>/dev/null)"
+window_named '^Kwendo$'
+BOX=$FOUND
+# box_tells_version: what OCR reads in the box holds the version.
+box_tells_version() {
+    import -window "$BOX" "$WORK/box.png" 2>/dev/null || true
+    LAST_SHOT="$WORK/box.png"
+    read=$(tesseract "$WORK/box.png" - 2>/dev/null || true)
+    seen "the box reads: $read"
+    echo "$read" | grep -q "^kwendo $VERSION"
+}
+wait_for 20 "the message box showing the version" box_tells_version
 # Without a window manager xdotool finds no focus to speak of; the key reaches the box.
 xdotool key --window "$BOX" Return 2>/dev/null
-wait_for_end 5
+wait_for_end 30
 echo "wine help ok"

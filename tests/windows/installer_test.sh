@@ -40,8 +40,8 @@ echo "installed into $PROGRAM_DIR, with the entry $(basename "$ENTRY")"
 
 # The entry starts the game, in French.
 wine start /unix "$ENTRY"
-WINDOW=$(window_named "$CAPTION")
-[ -n "$WINDOW" ] || fail "the Start-menu entry started no game"
+window_named "$CAPTION"
+WINDOW=$FOUND
 "$WINDOW_TESTS/close_window.py" "$WINDOW"
 wineserver -w
 echo "the Start-menu entry started the game"

@@ -14,24 +14,13 @@ DESKTOP='HKCU\Control Panel\Desktop'
 trap 'status=$?; [ "$status" = 0 ] || keep_evidence "exit status $status"; wine reg delete "$DESKTOP" /v LogPixels /f >/dev/null 2>&1 || true; wineserver -k 2>/dev/null || true; cleanup $status' EXIT
 convert "$FRAMES/after-opening-de.ppm" -scale 200% "$WORK/doubled.ppm"
 
-# wait_for_frame FILE REGION: that part of the window shows FILE within twenty seconds.
-wait_for_frame() {
-    for i in $(seq 200); do
-        shot "$WORK/now.png"
-        [ "$(compare -metric AE "$1" "$WORK/now.png[$2]" null: 2>&1 || true)" = 0 ] && return
-        sleep 0.1
-    done
-    cp "$WORK/now.png" /tmp/kwendo-wine-scale-failed.png
-    fail "the window never showed $(basename "$1") at $2"
-}
-
 start_x 1600x1200
 wine reg add "$DESKTOP" /v LogPixels /t REG_DWORD /d 192 /f >/dev/null
 wineserver -k  # the programs to come start with the new setting
 
 start_game wine "$EXE"
 [ "$(window_size)" = 1264x1132 ] || fail "at 192 dpi: window is $(window_size)"
-wait_for_frame "$WORK/doubled.ppm" 1264x1132+0+0
+wait_for_frame 60 "the board doubled at 192 dpi" "$WORK/doubled.ppm" 1264x1132+0+0
 close_game
 echo "at 192 dpi: 1264x1132, the board doubled"
 
@@ -43,7 +32,7 @@ wine reg add "$DESKTOP" /v LogPixels /t REG_DWORD /d 96 /f >/dev/null
 wineserver -k
 start_game wine "$EXE" --fullscreen
 wait_for_size 1600x1200
-wait_for_frame "$WORK/doubled.ppm" 1264x1132+168+34
+wait_for_frame 60 "the board doubled in the middle of the full screen" "$WORK/doubled.ppm" 1264x1132+168+34
 "$WINDOW_TESTS/board_on_screen.py" "$WINDOW" "$PICTURES" 168 34 1264 1132
 close_game
 echo "wine scale ok"

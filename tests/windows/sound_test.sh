@@ -17,19 +17,12 @@ unset SDL_AUDIODRIVER
 export PULSE_SERVER="unix:$WORK/no-server"
 
 # wait_for_opening: the opened board stands, as the Linux program shows it.
-wait_for_opening() {
-    for i in $(seq 200); do
-        shot "$WORK/now.png"
-        same "$WORK/now.png" "$FRAMES/after-opening-de.ppm" && return
-        sleep 0.1
-    done
-    fail "the board never opened: $(cat "$WORK/game.log")"
-}
+wait_for_opening() { wait_for_frame 60 "the opened board" "$FRAMES/after-opening-de.ppm"; }
 
 start_x 1024x768
 start_game wine "$EXE"
 wait_for_opening
-kill -0 "$GAME_PID" 2>/dev/null || fail "the game has ended: $(cat "$WORK/game.log")"
+running "$GAME_PID" || fail "the game has ended: $(cat "$WORK/game.log")"
 said=$(grep -c "kwendo: no sound device" "$WORK/game.log" || true)
 [ "$said" = 1 ] || fail "said $said times that there is no sound device: $(cat "$WORK/game.log")"
 close_game
@@ -46,8 +39,9 @@ start_game wine "$EXE"
 wait_for_opening
 stop_recording
 close_game
-"$WINDOW_TESTS/recorded_sound.py" "$WORK/heard.raw" "$ASSETS" SOUND26 0.5 || {
-    cp "$WORK/heard.raw" /tmp/kwendo-wine-sound-heard.raw
+"$WINDOW_TESTS/recorded_sound.py" "$WORK/heard.raw" "$ASSETS" SOUND26 0.5 >"$WORK/last-state" 2>&1 || {
+    mkdir -p "$EVIDENCE"
+    cp "$WORK/heard.raw" "$EVIDENCE/heard.raw"
     fail "the swoosh did not reach the sound server"
 }
 echo "wine sound ok"

@@ -21,21 +21,13 @@ touch "$WORK/before"
 start_game wine "$EXE"
 [ "$(window_size)" = 632x566 ] || fail "window is $(window_size)"
 
-# The first frame: the closed curtains, as the Linux program's headless backend paints them.
-shot "$WORK/closed.png"
-same "$WORK/closed.png" "$FRAMES/closed-curtains-$GAME_LANGUAGE.ppm" || {
-    cp "$WORK/closed.png" /tmp/kwendo-wine-window-failed.png
-    fail "the closed curtains differ from the $GAME_LANGUAGE frame"
-}
+# The first frame: the closed curtains, as the Linux program's headless backend paints them
+# (a first look that caught Wine still painting is followed by more, while "Hallo" stands).
+same "$WORK/first.png" "$FRAMES/closed-curtains-$GAME_LANGUAGE.ppm" ||
+    wait_for_frame 2 "the closed curtains of the $GAME_LANGUAGE frame" "$FRAMES/closed-curtains-$GAME_LANGUAGE.ppm"
 
 # After the opening: the board at home, the very frame of the Linux program.
-opened=""
-for i in $(seq 200); do
-    shot "$WORK/now.png"
-    same "$WORK/now.png" "$FRAMES/after-opening-$GAME_LANGUAGE.ppm" && { opened=yes; break; }
-    sleep 0.1
-done
-[ -n "$opened" ] || { cp "$WORK/now.png" /tmp/kwendo-wine-window-failed.png; fail "the opened board differs from the $GAME_LANGUAGE frame"; }
+wait_for_frame 60 "the opened board of the $GAME_LANGUAGE frame" "$FRAMES/after-opening-$GAME_LANGUAGE.ppm"
 echo "the closed curtains and the opened board are the $GAME_LANGUAGE frames"
 
 "$WINDOW_TESTS/board_on_screen.py" "$WINDOW" "$PICTURES" 0 0 632 566

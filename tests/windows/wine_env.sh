@@ -12,6 +12,8 @@ wine_environment() {
 # wine_session DIR: after xvfb.sh, the Wine of the test, which ends with the test. Wine
 # starts its own Windows first: on a busy machine a window has taken up to 16 s.
 WINDOW_WAIT_SECONDS=60
+# Wine ends a program through its server: on a busy machine that takes seconds.
+CLOSE_SECONDS=30
 wine_session() {
     wine_environment "$1"
     trap 'status=$?; [ "$status" = 0 ] || keep_evidence "exit status $status"; wineserver -k 2>/dev/null || true; cleanup $status' EXIT
@@ -27,12 +29,22 @@ wine_language() {
     export LOCPATH="$WORK/locales" LANG="$1.UTF-8"
 }
 
-# window_named PATTERN: the first window whose name matches, as soon as there is one; nothing
-# if none has come in the time Wine may take.
-window_named() {
-    for i in $(seq $((WINDOW_WAIT_SECONDS * 10))); do
-        found=$(xdotool search --name "$1" 2>/dev/null | head -1 || true)
-        [ -n "$found" ] && { echo "$found"; return; }
-        sleep 0.1
-    done
+# window_named PATTERN: sets FOUND to the first window whose name matches, as soon as there
+# is one, within the time Wine may take.
+window_named() { wait_for "$WINDOW_WAIT_SECONDS" "a window named \"$1\"" named_window "$1"; }
+named_window() {
+    FOUND=$(xdotool search --name "$1" 2>/dev/null | head -1 || true)
+    seen "no window named \"$1\"; Wine's processes: $(pgrep -c -f '\.exe' || true)"
+    [ -n "$FOUND" ]
+}
+
+# wait_for_frame SECONDS WHAT FILE [REGION]: the window (or that region of it) shows FILE to
+# the pixel: WHAT, as the Linux program shows it.
+wait_for_frame() { wait_for "$1" "$2" shows_frame "$3" "${4:-}"; }
+shows_frame() {
+    shot "$WORK/now.png"
+    LAST_SHOT="$WORK/now.png"
+    differing=$(compare -metric AE "$1" "$WORK/now.png${2:+[$2]}" null: 2>&1) || true
+    seen "$differing pixels differ from $(basename "$1"); $(game_state)"
+    [ "$differing" = 0 ]
 }

@@ -1,7 +1,7 @@
 // The board as the canvas shows it: which cell stands in which slot, found by the cells' faces.
 import { join } from 'node:path';
 
-import { distance, readBmp } from './canvas.mjs';
+import { distance, readBmp, seen, until } from './canvas.mjs';
 
 // Where each slot's face stands in the frame; slots are 108 pixels apart.
 export const SLOT_SPACING = 108;
@@ -21,6 +21,35 @@ export function boardReader(assets) {
     });
     return board;
   };
+}
+
+const described = board => `${board.size} cells read (slot:cell) ${[...board].map(([slot, cell]) => `${slot}:${cell}`).join(' ')}`;
+
+// After Start, waits for the cells to slide to new places and stand still (two looks alike,
+// `step` ms apart); the board then. `read` reads it off the page.
+export function untilShuffled(read, step) {
+  let last = new Map();
+  return until('the shuffle', async () => {
+    const now = await read();
+    seen(described(now));
+    const settled = now.size === 16 && [...now].every(([s, c]) => last.get(s) === c) && [...now].some(([s, c]) => s !== c);
+    last = now;
+    return settled && now;
+  }, 40, step);
+}
+
+// Taps (`tap` at a frame pixel) the face of `cell`, where it stands on `board`, until the cell
+// leaves the board (read by `read`). A tap before the game has asked its first question counts
+// for nothing, and a child taps again.
+export function untilFound(cell, board, tap, read) {
+  const [x, y] = FACE_AT[[...board].find(([, c]) => c === cell)[0]];
+  return until(`${cell} found`, async () => {
+    await tap([x + 50, y + 50]);
+    await new Promise(r => setTimeout(r, 500));
+    const now = await read();
+    seen(described(now));
+    return !new Set(now.values()).has(cell);
+  }, 20, 500);
 }
 
 // The slide steps that take the cells from one board to the other: two pixels a step along

@@ -1,31 +1,118 @@
 // The built page served on 127.0.0.1, and the machine's own browsers, fresh each time: headless
-// chromium, Firefox and WebKit.
+// chromium, Firefox and WebKit. Each test of a suite has a time of its own; one that fails keeps
+// evidence of what the page showed and said.
 import { spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, rmSync } from 'node:fs';
+import { once } from 'node:events';
+import { closeSync, copyFileSync, existsSync, mkdirSync, mkdtempSync, openSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { after, before } from 'node:test';
+import { basename, join } from 'node:path';
+import { after, before, test as nodeTest } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { Builder } from 'selenium-webdriver';
+
+import { lastSeen, pngOf, seen, Unanswered, until, within } from './canvas.mjs';
 
 export const CHROMIUM = process.env.CHROMIUM || '/usr/lib/chromium/chromium';
 const FIREFOX = '/usr/bin/firefox-esr';
 // WebKitGTK keeps its MiniBrowser under the machine's own library folder.
 const MINIBROWSER = readdirSync('/usr/lib').map(d => join('/usr/lib', d, 'webkit2gtk-4.1', 'MiniBrowser')).find(existsSync);
 
+// Where a failing test leaves what it saw: ctest gives each suite a folder of its own; by hand,
+// one under /tmp named for the suite. Cleared as the suite begins.
+const EVIDENCE = process.env.KWENDO_EVIDENCE || join('/tmp/kwendo-evidence', basename(process.argv[1] ?? 'node').split('.')[0]);
+rmSync(EVIDENCE, { recursive: true, force: true });
+const begun = Date.now();
+// What the pages said since the suite began, the logs of the browsers' own programs, and the
+// page the test is looking at (the newest).
+const heard = [];
+const logs = [];
+let looked = null;
+const hear = text => heard.push(`${((Date.now() - begun) / 1000).toFixed(1)} s  ${text}`);
+function listen(page) {
+  page.on('console', message => hear(`console.${message.type()}: ${message.text()}`));
+  page.on('pageerror', error => hear(`page error: ${error.message}`));
+  looked = page;
+}
+
+// The page as it stands (if it shows itself within a few seconds), what the pages said, what
+// the test last saw while it waited, and why it failed; kept at the first failure of a suite.
+let kept = false;
+async function keepEvidence(reason) {
+  if (kept) return;
+  kept = true;
+  mkdirSync(EVIDENCE, { recursive: true });
+  const keep = (file, content) => writeFileSync(join(EVIDENCE, file), content);
+  keep('reason.txt', `${reason}\n`);
+  keep('last-state.txt', `the last wait: ${lastSeen.wait}, ${lastSeen.outcome}\nits last look: ${lastSeen.text}\n`);
+  if (lastSeen.picture) keep('last-look.png', pngOf(lastSeen.picture));
+  keep('console.txt', heard.map(line => `${line}\n`).join(''));
+  try {
+    keep('screen.png', await within(5, looked ? looked.screenshot() : Promise.reject(new Error('no page was open')), 'no screenshot'));
+  } catch (e) {
+    keep('screen.txt', `no screenshot of the page: ${e.message}\n`);
+  }
+  for (const log of logs) if (existsSync(log)) copyFileSync(log, join(EVIDENCE, basename(log)));
+  console.log(`evidence: ${EVIDENCE}`);
+}
+
+// Every process group a suite starts ends with it: its `close` given ten seconds, then the
+// group killed (a browser's own processes with it, also one that was stopped), and any left
+// when the suite's process ends.
+const groups = new Set();
+const browsers = new Set();
+function kill(group) {
+  try {
+    process.kill(-group, 'SIGKILL');
+  } catch { /* ended already */ }
+  groups.delete(group);
+}
+process.on('exit', () => groups.forEach(kill));
+function ending(group, what, close = () => {}) {
+  groups.add(group);
+  let ended;
+  return () => (ended ??= within(10, Promise.resolve().then(close), `${what} did not close`)
+    .catch(e => hear(e.message)).finally(() => kill(group)));
+}
+// A child that is asked to end and has ended.
+const stopped = child => (child.exitCode === null && child.signalCode === null ? (child.kill(), once(child, 'exit')) : null);
+
+// A test of a browser suite, `seconds` at most. A failure keeps its evidence first; a browser
+// that answers nothing can show nothing more, and is ended (and with it the tests still using it).
+export function test(name, fn, seconds = 90) {
+  nodeTest(name, async t => {
+    try {
+      await within(seconds, fn(t), 'the test did not end');
+    } catch (e) {
+      await keepEvidence(`${name}: ${e.stack}`);
+      if (e instanceof Unanswered) await Promise.all([...browsers].map(end => end()));
+      throw e;
+    }
+  });
+}
+
+// The page's state (loading, waiting, playing, farewell or failed), awaited.
+export function untilState(page, state, seconds, what = `the page ${state}`) {
+  return until(what, async () => {
+    const now = await page.evaluate(() => document.body.dataset.state);
+    seen(`the page's state: ${now}`);
+    return now === state;
+  }, seconds);
+}
+
 // The page's own static server (web/serve.py) on a free loopback port; resolves to its address
 // (`origin`) and to the German page there (`url`): the tests' browsers speak English.
 export function serve(dir) {
   const script = fileURLToPath(new URL('../serve.py', import.meta.url));
-  const server = spawn('/usr/bin/python3', [script, dir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const server = spawn('/usr/bin/python3', [script, dir, '0'], { stdio: ['ignore', 'pipe', 'inherit'], detached: true });
+  const stop = ending(server.pid, 'the page\'s server', () => stopped(server));
   return new Promise((resolve, reject) => {
     server.on('error', reject);
     server.on('exit', code => reject(new Error(`the page's server ended (${code})`)));
     server.stdout.on('data', chunk => {
       const url = /http:\/\/127\.0\.0\.1:\d+\//.exec(chunk.toString());
-      if (url) resolve({ origin: url[0], url: `${url[0]}?lang=de`, stop: () => server.kill() });
+      if (url) resolve({ origin: url[0], url: `${url[0]}?lang=de`, stop });
     });
   });
 }
@@ -37,12 +124,20 @@ export function servedChromium() {
   before(async () => {
     suite.server = await serve(process.env.KWENDO_WEB);
     suite.chromium = await launch();
-  });
+  }, { timeout: 60_000 });
   after(async () => {
     await suite.chromium?.close();
-    suite.server?.stop();
+    await suite.server?.stop();
   });
   return suite;
+}
+
+// A browser that ends with the suite at the latest, and ends at once when one of its pages
+// answers nothing.
+function owned(group, what, close) {
+  const end = ending(group, what, close);
+  browsers.add(end);
+  return () => end().finally(() => browsers.delete(end));
 }
 
 export async function launch(extraArgs = []) {
@@ -53,10 +148,12 @@ export async function launch(extraArgs = []) {
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
       '--disable-sync', '--no-first-run', `--user-data-dir=${profile}`, ...extraArgs],
   });
-  return {
-    browser,
-    close: async () => { await browser.close(); rmSync(profile, { recursive: true, force: true }); },
-  };
+  browser.on('targetcreated', async target => {
+    const page = await target.page();
+    if (page) listen(page);
+  });
+  const end = owned(browser.process().pid, 'chromium', () => browser.close());
+  return { browser, close: () => end().finally(() => rmSync(profile, { recursive: true, force: true })) };
 }
 
 // A page in another engine, as the tests drive it: evaluate, screenshot (PNG), click at CSS pixels.
@@ -65,54 +162,70 @@ export async function launchFirefox(ratio, width, height) {
   const profile = mkdtempSync(join(tmpdir(), 'kwendo-firefox-'));
   const browser = await puppeteer.launch({ product: 'firefox', protocol: 'webDriverBiDi', executablePath: FIREFOX, headless: true,
     userDataDir: profile, extraPrefsFirefox: { 'media.autoplay.default': 0 } });
-  const page = await browser.newPage();
-  await page.setViewport({ width, height, deviceScaleFactor: ratio });
-  return {
-    goto: url => page.goto(url),
-    evaluate: (fn, ...args) => page.evaluate(fn, ...args),
-    screenshot: () => page.screenshot(),
-    click: (x, y) => page.mouse.click(x, y),
-    close: async () => { await browser.close(); rmSync(profile, { recursive: true, force: true }); },
-  };
+  const end = owned(browser.process().pid, 'Firefox', () => browser.close());
+  const close = () => end().finally(() => rmSync(profile, { recursive: true, force: true }));
+  try {
+    const page = await browser.newPage();
+    listen(page);
+    await page.setViewport({ width, height, deviceScaleFactor: ratio });
+    return {
+      goto: url => page.goto(url),
+      evaluate: (fn, ...args) => page.evaluate(fn, ...args),
+      screenshot: () => page.screenshot(),
+      click: (x, y) => page.mouse.click(x, y),
+      close,
+    };
+  } catch (e) {
+    await close();
+    throw e;
+  }
 }
 
 // WebKit (Safari's engine: Debian's WebKitGTK and its MiniBrowser) over WebDriver, in an X server of
-// its own; GDK_SCALE makes its pixel ratio, as a high-density desktop does.
+// its own; GDK_SCALE makes its pixel ratio, as a high-density desktop does. What the page writes
+// to its console goes to the browser's log, with the driver's.
 export async function launchWebKit(ratio, width, height) {
   const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${width * ratio + 200}x${height * ratio + 300}x24`,
-    '-nolisten', 'tcp'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
-  const ended = [];
+    '-nolisten', 'tcp'], { stdio: ['ignore', 'ignore', 'ignore', 'pipe'], detached: true });
+  const endX = ending(xvfb.pid, 'Xvfb', () => stopped(xvfb));
+  const logFolder = mkdtempSync(join(tmpdir(), 'kwendo-webkit-'));
+  let endDriver = () => {};
+  const close = () => Promise.resolve(endDriver()).finally(endX).finally(() => rmSync(logFolder, { recursive: true, force: true }));
   try {
-    const display = await new Promise((resolve, reject) => {
+    const display = await within(20, new Promise((resolve, reject) => {
       xvfb.on('exit', code => reject(new Error(`Xvfb ended (${code})`)));
       xvfb.stdio[3].on('data', d => resolve(d.toString().trim()));
-    });
+    }), 'Xvfb told no display');
     const port = await freePort();
-    const driverServer = spawn('WebKitWebDriver', [`--port=${port}`],
-      { env: { ...process.env, DISPLAY: `:${display}`, GDK_SCALE: String(ratio) }, stdio: 'ignore' });
-    ended.push(() => driverServer.kill());
-    const caps = { browserName: 'MiniBrowser', 'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation'] } };
+    const log = join(logFolder, `webkit-at-${ratio}.log.txt`);
+    logs.push(log);
+    const output = openSync(log, 'w');
+    const driverServer = spawn('WebKitWebDriver', [`--port=${port}`], { detached: true,
+      env: { ...process.env, DISPLAY: `:${display}`, GDK_SCALE: String(ratio) }, stdio: ['ignore', output, output] });
+    closeSync(output);
     let driver;
+    endDriver = owned(driverServer.pid, 'WebKit', () => driver?.quit());
+    const caps = { browserName: 'MiniBrowser',
+      'webkitgtk:browserOptions': { binary: MINIBROWSER, args: ['--automation', '--enable-write-console-messages-to-stdout=true'] } };
     for (let tries = 0; !driver; ++tries) {
       try {
-        driver = await new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(caps).build();
+        driver = await within(30, new Builder().usingServer(`http://127.0.0.1:${port}`).withCapabilities(caps).build(), 'WebKit gave no session');
       } catch (e) {
-        if (tries > 50) throw e;
+        if (tries > 50 || e instanceof Unanswered) throw e;
         await new Promise(r => setTimeout(r, 200));
       }
     }
-    ended.unshift(() => driver.quit());
     await driver.manage().window().setRect({ width, height });
-    return {
+    looked = {
       goto: url => driver.get(url),
       evaluate: (fn, ...args) => driver.executeScript(`return (${fn})(...arguments);`, ...args),
       screenshot: async () => Buffer.from(await driver.takeScreenshot(), 'base64'),
       click: (x, y) => driver.actions().move({ x: Math.round(x), y: Math.round(y), origin: 'viewport' }).click().perform(),
-      close: async () => { for (const end of ended) await end(); xvfb.kill(); },
+      close,
     };
+    return looked;
   } catch (e) {
-    for (const end of ended) await end();
-    xvfb.kill();
+    await close();
     throw e;
   }
 }

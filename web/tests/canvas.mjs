@@ -85,14 +85,94 @@ export async function touchFrame(page, [x, y]) {
   await page.touchscreen.tap(box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale);
 }
 
-export async function until(what, test, seconds, step = 100) {
-  const deadline = Date.now() + seconds * 1000;
+// What the test saw last while it waited: the wait, how it ended, its last look (and the picture
+// looked at), kept as evidence should the test fail.
+export const lastSeen = { wait: 'none yet', outcome: '', text: '', picture: null };
+
+// Records what a look found (`picture`: a PNG, or RGB rows with their size).
+export function seen(text, picture = null) {
+  Object.assign(lastSeen, { text, picture });
+}
+
+// A page or browser that gives no answer in time: frozen, or too slow to be of use.
+export class Unanswered extends Error {}
+
+// `promise`'s outcome, or Unanswered after `seconds`.
+export function within(seconds, promise, what) {
+  let timer;
+  const late = new Promise((_, reject) => {
+    timer = setTimeout(() => reject(new Unanswered(`${what}: no answer within ${seconds} s`)), seconds * 1000);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+// Looks every `step` ms until `look` finds what it is for (its value), for `seconds` at most
+// however long a look takes: one that does not answer by then is given a few seconds more, as a
+// loaded machine may need, not for ever. Says what it did not see, and what it saw last.
+export async function until(what, look, seconds, step = 100) {
+  const started = Date.now(), deadline = started + seconds * 1000;
+  Object.assign(lastSeen, { wait: `for ${what} (at most ${seconds} s)`, outcome: 'still waiting', text: 'no look answered', picture: null });
+  const failed = (Kind, why) => {
+    lastSeen.outcome = why;
+    return new Kind(`${what} not seen within ${seconds} s: ${why}; last seen: ${lastSeen.text}`);
+  };
   for (;;) {
-    const got = await test();
-    if (got) return got;
-    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}`);
+    const before = lastSeen.text;
+    lastSeen.text = null;
+    const lookedAt = Date.now();
+    let got;
+    try {
+      got = await within(Math.max((deadline - Date.now()) / 1000, 5), look(), 'the look');
+    } catch (e) {
+      lastSeen.text ??= before;
+      if (e instanceof Unanswered) throw failed(Unanswered, `the page gave no answer to a look for ${((Date.now() - lookedAt) / 1000).toFixed(1)} s`);
+      throw e;
+    }
+    if (lastSeen.text === null) seen(`the look found ${JSON.stringify(got)}`);
+    if (got) {
+      lastSeen.outcome = `seen after ${((Date.now() - started) / 1000).toFixed(1)} s`;
+      return got;
+    }
+    if (Date.now() > deadline) throw failed(Error, 'time is up');
     await new Promise(r => setTimeout(r, step));
   }
+}
+
+// Waits until the canvas (or the still picture under it) holds exactly `pixels`.
+export function untilFrame(what, page, pixels, seconds, id = 'canvas') {
+  return until(what, async () => {
+    const frame = await frameOf(page, id);
+    if (!frame) {
+      seen(`the ${id}: no frame of the game's size`);
+      return false;
+    }
+    const differing = differingPixels(frame, pixels);
+    seen(`the ${id}: ${differing} of ${FRAME.width * FRAME.height} pixels differ`, { ...FRAME, rgb: frame });
+    return differing === 0;
+  }, seconds);
+}
+
+// Waits until the screen shows the frame whole in the canvas's box (showsFrame's criterion): the
+// screen follows the canvas a moment later. `page.screenshot()` gives the screen as a PNG, which
+// is returned.
+export function untilShown(what, page, box, ratio, frame, seconds, lossy = false) {
+  return until(what, async () => {
+    const shot = await page.screenshot();
+    const found = showsFrame(shot, box, ratio, frame, lossy);
+    seen(`the screen: ${JSON.stringify(found)}`, shot);
+    return found.right && shot;
+  }, seconds, 250);
+}
+
+// A picture as a PNG: one already, or RGB rows.
+export function pngOf(picture) {
+  if (Buffer.isBuffer(picture)) return picture;
+  const png = new PNG({ width: picture.width, height: picture.height });
+  for (let i = 0, o = 0; i < picture.rgb.length; i += 3, o += 4) {
+    picture.rgb.copy(png.data, o, i, i + 3);
+    png.data[o + 3] = 255;
+  }
+  return PNG.sync.write(png);
 }
 
 // The part of a screenshot (a PNG, as browsers give them) that shows the canvas, whose box the

@@ -7,10 +7,10 @@
 import assert from 'node:assert/strict';
 import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { describe, test } from 'node:test';
+import { describe } from 'node:test';
 
-import { servedChromium } from './browser.mjs';
-import { differingPixels, frameOf, meanDifference, readPpm, until } from './canvas.mjs';
+import { servedChromium, test, untilState } from './browser.mjs';
+import { frameOf, meanDifference, readPpm, until, untilFrame } from './canvas.mjs';
 
 const WORDS = JSON.parse(readFileSync(join(process.env.KWENDO_ASSETS, 'texts', 'page.json'), 'utf8'));
 // The desktop program's frames in that language: the closed curtains, and after the opening.
@@ -47,7 +47,7 @@ async function visit(chromium, url, { languages = ['en-US', 'en'], refused = [],
     else request.continue();
   });
   await page.goto(url);
-  await until(`the page's ${state}`, async () => (await page.evaluate(() => document.body.dataset.state)) === state, 20);
+  await untilState(page, state, 20);
   return { page, seen };
 }
 
@@ -61,10 +61,7 @@ const shown = page => page.evaluate(() => ({
 // tap is offered before it has taken its language's pack): its words, and the still picture
 // under the canvas the same curtains (so nothing changed when the program painted).
 async function assertWaitingIn(page, language) {
-  await until(`the program's ${language} curtains`, async () => {
-    const frame = await frameOf(page);
-    return frame && differingPixels(frame, FRAMES[language].closed) === 0;
-  }, 10);
+  await untilFrame(`the program's ${language} curtains`, page, FRAMES[language].closed, 10);
   assert.deepEqual(await shown(page), { language, words: WORDS[language].tapToPlay });
   await until('the still picture', async () => (await frameOf(page, 'still')) !== null, 10);
   const still = await frameOf(page, 'still');
@@ -80,7 +77,7 @@ describe('the page in other languages', () => {
     try {
       await assertWaitingIn(page, 'it');
       await page.click('#tap');
-      await until('the Italian opening', async () => differingPixels(await frameOf(page), FRAMES.it.opened) === 0, 20);
+      await untilFrame('the Italian opening', page, FRAMES.it.opened, 20);
       assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-it.pack', '/kwendo.pack']);
       assert.deepEqual(ofKind(seen, '.webp'), ['/curtains-it.webp']);
 
@@ -126,7 +123,7 @@ describe('the page in other languages', () => {
         await assertWaitingIn(page, 'de');
         assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-de.pack', '/kwendo-it.pack', '/kwendo.pack']);
         await page.click('#tap');
-        await until('the German opening', async () => differingPixels(await frameOf(page), FRAMES.de.opened) === 0, 20);
+        await untilFrame('the German opening', page, FRAMES.de.opened, 20);
         assert.deepEqual(seen.errors, []);
       } finally {
         await page.browserContext().close();

@@ -3,10 +3,10 @@
 // violation reported; and the policy does bite, as an inline script finds.
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm node --test policy.test.mjs
 import assert from 'node:assert/strict';
-import { describe, test } from 'node:test';
+import { describe } from 'node:test';
 
-import { servedChromium } from './browser.mjs';
-import { clickFrame, differingPixels, frameOf, readPpm, until } from './canvas.mjs';
+import { servedChromium, test, untilState } from './browser.mjs';
+import { clickFrame, differingPixels, frameOf, readPpm, seen, until, untilFrame } from './canvas.mjs';
 
 const REFERENCE = readPpm(process.env.KWENDO_REFERENCE);
 const START = [556, 504];
@@ -37,17 +37,21 @@ describe('the security policy', () => {
       const response = await page.goto(suite.server.url);
       assert.match(response.headers()['content-security-policy'], /script-src 'self' 'wasm-unsafe-eval'/);
       assert.equal(response.headers()['x-content-type-options'], 'nosniff');
-      await until('the tap prompt', () => page.evaluate(() => document.body.dataset.state === 'waiting'), 20);
+      await untilState(page, 'waiting', 20);
       await page.click('#tap');
-      await until('the opening', async () => differingPixels(await frameOf(page), REFERENCE.pixels) === 0, 20);
+      await untilFrame('the opening', page, REFERENCE.pixels, 20);
       const before = await frameOf(page);
       await clickFrame(page, START);
-      await until('the shuffle', async () => differingPixels(await frameOf(page), before) > 10000, 20);
+      await until('the shuffle', async () => {
+        const moved = differingPixels(await frameOf(page), before);
+        seen(`${moved} pixels changed since Start`);
+        return moved > 10000;
+      }, 20);
       // Offline, from what the service worker kept.
       await until('the service worker', () => page.evaluate(() => navigator.serviceWorker.controller !== null), 20);
       await page.setOfflineMode(true);
       await page.reload();
-      await until('the tap prompt offline', () => page.evaluate(() => document.body.dataset.state === 'waiting'), 20);
+      await untilState(page, 'waiting', 20, 'the tap prompt offline');
       await page.setOfflineMode(false);
       assert.deepEqual(reported, []);
     } finally {

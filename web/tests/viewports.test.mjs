@@ -3,11 +3,11 @@
 // fingers land on the game pixel they touch.
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node --test viewports.test.mjs
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { after, before, describe } from 'node:test';
 
-import { boardReader, FACE_AT } from './board.mjs';
-import { launch, serve } from './browser.mjs';
-import { differingPixels, frameOf, readPpm, showsFrame, touchFrame, until } from './canvas.mjs';
+import { boardReader, untilFound, untilShuffled } from './board.mjs';
+import { launch, serve, test, untilState } from './browser.mjs';
+import { frameOf, readPpm, touchFrame, untilFrame, untilShown } from './canvas.mjs';
 
 const REFERENCE = readPpm(process.env.KWENDO_REFERENCE);
 const cellsOnBoard = boardReader(process.env.KWENDO_ASSETS);
@@ -36,68 +36,50 @@ describe('the page at every size and pixel ratio', () => {
   before(async () => {
     server = await serve(process.env.KWENDO_WEB);
     chromium = await launch(['--autoplay-policy=no-user-gesture-required']);
-  });
+  }, { timeout: 60_000 });
   after(async () => {
     await chromium?.close();
-    server?.stop();
+    await server?.stop();
   });
 
   for (const screen of SCREENS) {
-    test(`${screen.name}, ${screen.width} × ${screen.height} at ${screen.ratio}`, async () => {
+    test(`${screen.name}, ${screen.width} × ${screen.height} at ${screen.ratio}`, async t => {
       const page = await chromium.browser.newPage();
-      try {
-        await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio,
-          isMobile: !!screen.mobile, hasTouch: !!screen.mobile });
-        await page.goto(server.url);
-        await until('the tap prompt', () => page.evaluate(() => document.body.dataset.state === 'waiting'), 20);
-        if (screen.mobile) {
-          const tap = await (await page.$('#tap')).boundingBox();
-          await page.touchscreen.tap(tap.x + tap.width / 2, tap.y + tap.height / 2);
-        } else {
-          await page.click('#tap');
-        }
-        await until('the opening', async () => {
-          const frame = await frameOf(page);
-          return frame && differingPixels(frame, REFERENCE.pixels) === 0;
-        }, 20);
+      t.after(() => page.close());
+      await page.setViewport({ width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio,
+        isMobile: !!screen.mobile, hasTouch: !!screen.mobile });
+      await page.goto(server.url);
+      await untilState(page, 'waiting', 20);
+      if (screen.mobile) {
+        const tap = await (await page.$('#tap')).boundingBox();
+        await page.touchscreen.tap(tap.x + tap.width / 2, tap.y + tap.height / 2);
+      } else {
+        await page.click('#tap');
+      }
+      await untilFrame('the opening', page, REFERENCE.pixels, 20);
 
-        const box = await canvasBox(page);
-        assert.deepEqual(box.backing, [632, 566], 'the canvas holds the frame at its own size');
-        // As large as the window's limiting side allows, centred.
-        const across = screen.width * screen.ratio, down = screen.height * screen.ratio;
-        const fills = Math.max(box.width * screen.ratio / across, box.height * screen.ratio / down);
-        assert.ok(fills >= 0.9 && fills <= 1.001, `the game fills ${(fills * 100).toFixed(1)} % of the window's limiting side`);
-        assert.ok(Math.abs(box.x * 2 + box.width - screen.width) <= 1.5, 'centred across');
-        assert.ok(Math.abs(box.y * 2 + box.height - screen.height) <= 1.5, 'centred down');
-        // Crisp wherever a whole factor fills nine tenths of it.
-        const whole = Math.floor(Math.min(across / 632, down / 566));
-        const scale = Math.round(box.width * screen.ratio) / 632;
-        if (whole >= 0.9 * Math.min(across / 632, down / 566)) assert.equal(scale, whole, 'a whole factor');
+      const box = await canvasBox(page);
+      assert.deepEqual(box.backing, [632, 566], 'the canvas holds the frame at its own size');
+      // As large as the window's limiting side allows, centred.
+      const across = screen.width * screen.ratio, down = screen.height * screen.ratio;
+      const fills = Math.max(box.width * screen.ratio / across, box.height * screen.ratio / down);
+      assert.ok(fills >= 0.9 && fills <= 1.001, `the game fills ${(fills * 100).toFixed(1)} % of the window's limiting side`);
+      assert.ok(Math.abs(box.x * 2 + box.width - screen.width) <= 1.5, 'centred across');
+      assert.ok(Math.abs(box.y * 2 + box.height - screen.height) <= 1.5, 'centred down');
+      // Crisp wherever a whole factor fills nine tenths of it.
+      const whole = Math.floor(Math.min(across / 632, down / 566));
+      const scale = Math.round(box.width * screen.ratio) / 632;
+      if (whole >= 0.9 * Math.min(across / 632, down / 566)) assert.equal(scale, whole, 'a whole factor');
 
-        const shown = showsFrame(await page.screenshot(), box, screen.ratio, REFERENCE.pixels);
-        assert.ok(shown.right, `the screen shows the frame whole: ${JSON.stringify(shown)}`);
+      await untilShown('the frame whole on the screen', page, box, screen.ratio, REFERENCE.pixels, 20);
 
-        if (screen.touch) {
-          // On the easy level 0 is asked first: touched on its face's centre, it leaves the board.
-          await touchFrame(page, START);
-          let last = new Map();
-          const board = await until('the shuffle', async () => {
-            const now = cellsOnBoard(await frameOf(page));
-            const settled = now.size === 16 && [...now].every(([s, c]) => last.get(s) === c) && [...now].some(([s, c]) => s !== c);
-            last = now;
-            return settled && now;
-          }, 40, 700);
-          const slot = [...board].find(([, cell]) => cell === 0)[0];
-          const [x, y] = FACE_AT[slot];
-          await until('0 found', async () => {
-            await touchFrame(page, [x + 50, y + 50]);
-            await new Promise(r => setTimeout(r, 500));
-            return !new Set(cellsOnBoard(await frameOf(page)).values()).has(0);
-          }, 20, 500);
-          assert.equal(cellsOnBoard(await frameOf(page)).size, 15, 'only the cell touched has left');
-        }
-      } finally {
-        await page.close();
+      if (screen.touch) {
+        // On the easy level 0 is asked first: touched on its face's centre, it leaves the board.
+        const read = async () => cellsOnBoard(await frameOf(page));
+        await touchFrame(page, START);
+        const board = await untilShuffled(read, 700);
+        await untilFound(0, board, at => touchFrame(page, at), read);
+        assert.equal((await read()).size, 15, 'only the cell touched has left');
       }
     });
   }
