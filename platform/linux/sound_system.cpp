@@ -27,8 +27,9 @@ struct ServerAnswer {
 
 void TakeServerInfo(pa_context*, const pa_server_info* info, void* answer) {
     auto* a = static_cast<ServerAnswer*>(answer);
-    // SDL copies both names, the default source's too.
-    a->hasSink = info && info->default_sink_name && info->default_source_name;
+    // SDL copies both names, the default source's too (empty where the server has none).
+    a->hasSink = info && info->default_sink_name && *info->default_sink_name && info->default_source_name &&
+                 *info->default_source_name;
     a->given = true;
 }
 

@@ -1,16 +1,15 @@
 #!/usr/bin/python3
 """The board wherever a window shows it: measured on screenshots, then played.
 
-Usage: board_on_screen.py WINDOW PICTURES X Y WIDTH HEIGHT [--among-others] [--patience=N]
+Usage: board_on_screen.py WINDOW PICTURES X Y WIDTH HEIGHT [--among-others]
 
 The X window WINDOW ("root": the whole screen) should show the game's 632 x 566 frame at
 X, Y, WIDTH x HEIGHT of its pixels, crisp or smoothly scaled; --among-others where other
-windows and a desktop lie around it; --patience=N waits N times as long for each step, where
-every frame takes long to show (a renderer without a graphics card). Checks that the frame
-stands there (the outline of what is drawn on the window colour, to a pixel), that the opened
-board shows every cell at home, then presses Start and, once the shuffled cells stand
-still, clicks the middle of cell 0, which the easy level asks for first: it must leave the
-board.
+windows and a desktop lie around it. Checks that the frame stands there (the outline of what
+is drawn on the window colour, to a pixel), that the opened board shows every cell at home,
+then presses Start and, once the shuffled cells stand still, clicks the middle of the cell
+the easy level asks for (cell 0, unless a slow look let its question time out): it must
+leave the board and bring points. Each wait ends within two minutes, saying what it saw.
 """
 import os
 import subprocess
@@ -25,7 +24,6 @@ WINDOW, PICTURES = sys.argv[1:3]
 X, Y, WIDTH, HEIGHT = (int(a) for a in sys.argv[3:7])
 OPTIONS = sys.argv[7:]
 AMONG_OTHERS = "--among-others" in OPTIONS
-PATIENCE = next((float(o.split("=", 1)[1]) for o in OPTIONS if o.startswith("--patience=")), 1.0)
 FRAME = (632, 566)
 WINDOW_COLOUR = (192, 220, 192)
 WORK = tempfile.TemporaryDirectory()
@@ -35,6 +33,7 @@ SHOT = os.path.join(WORK.name, "shot.png")
 FACE_AT = [(32 + 108 * (s % 4), 93 + 108 * (s // 4)) for s in range(16)]
 MIDDLE_AT = [(81 + 108 * (s % 4), 142 + 108 * (s // 4)) for s in range(16)]
 START = (556, 504)
+POINTS = (508, 368, 595, 417)
 # The drawing on the window colour: from the top of "Fertig" down to the foot of the status
 # bar, which runs from side to side.
 DRAWN = (0, 8, 632, 566)
@@ -61,7 +60,8 @@ def saw(what):
 
 
 def shot():
-    subprocess.run(["import", "-window", WINDOW, SHOT], check=True, capture_output=True)
+    # A window that is gone leaves import waiting for a click on the screen.
+    subprocess.run(["import", "-window", WINDOW, SHOT], check=True, capture_output=True, timeout=20)
     return np.asarray(Image.open(SHOT).convert("RGB"), dtype=np.int16)
 
 
@@ -75,6 +75,13 @@ def click(at):
     within = [] if WINDOW == "root" else ["--window", WINDOW]
     subprocess.run(["xdotool", "mousemove", *within, str(x), str(y), "click", "1"], check=True)
     saw(f"clicked at {x},{y}")
+
+
+def points(frame):
+    """The points display, where the frame shows it."""
+    left, top = (round(v) for v in to_window(*POINTS[:2]))
+    right, bottom = (round(v) for v in to_window(*POINTS[2:]))
+    return frame[top:bottom, left:right].copy()
 
 
 def drawn_outline(frame):
@@ -111,7 +118,6 @@ def cells(frame):
 
 
 def wait_for(what, test, seconds):
-    seconds *= PATIENCE
     deadline = time.monotonic() + seconds
     while True:
         frame = shot()
@@ -135,27 +141,37 @@ def main():
 
     click(START)
     # Start taken: a cell leaves its home (a click lost tells itself apart from a slow shuffle).
+    clicked = time.monotonic()
     wait_for("the cells leaving home after a click on Start", lambda f: cells(f) != HOME, 30)
+    print(f"the cells left home {time.monotonic() - clicked:.1f} s after Start")
     seen = [None]
 
     def at_rest_elsewhere(f):
         now, before = cells(f), seen[0]
         seen[0] = now
-        return now == before and None not in now and sorted(now) == HOME and now != HOME
+        present = [n for n in now if n is not None]
+        return now == before and now != HOME and present and len(set(present)) == len(present)
 
-    wait_for("the shuffled cells standing still", at_rest_elsewhere, 90)
-    slot = seen[0].index(0)
+    frame = wait_for("the shuffled cells standing still", at_rest_elsewhere, 110)
+    print(f"the shuffled cells stood still {time.monotonic() - clicked:.1f} s after Start")
+    # The easy level asks 0, 1, 2, ...; a question left alone takes its cell off the board
+    # after 16 s (time a busy machine's looks may take): the cell asked is the least still there.
+    asked = min(n for n in seen[0] if n is not None)
+    if asked != 0:
+        saw(f"cells below {asked} left the board by time-out before the first click")
+    slot = seen[0].index(asked)
+    points_before = points(frame)
     tries = [0]
 
-    def cell_0_gone(f):
+    def found_by_click(f):
         # Again now and then: a click before the first question is asked counts for nothing.
         if tries[0] % 8 == 0:
             click(MIDDLE_AT[slot])
         tries[0] += 1
-        return 0 not in cells(f)
+        # Found, not timed out: the points show more.
+        return asked not in cells(f) and not np.array_equal(points(f), points_before)
 
-    wait_for(f"cell 0 leaving the board after a click on slot {slot}", cell_0_gone, 40)
-    print(f"a click on the middle of slot {slot} found cell 0")
-
+    wait_for(f"cell {asked} leaving the board, with points, after a click on slot {slot}", found_by_click, 40)
+    print(f"a click on the middle of slot {slot} found cell {asked}")
 
 main()

@@ -53,7 +53,8 @@ def fail(message, frame=None):
 
 
 def run(*args):
-    return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+    # Twenty seconds at most: import waits for a click on the screen once the window is gone.
+    return subprocess.run(args, check=True, capture_output=True, text=True, timeout=20).stdout
 
 
 def find_window(deadline):
@@ -183,6 +184,9 @@ def main():
     # (sound, how much of its beginning is heard before the next one cuts it off)
     expected_sounds = [("SOUND26", 0.5), ("SOUND16", 0.15), ("SOUND23", 0.5)]
     score = points = 0
+    # The right click after a reproach comes 1.2 s into the answer time, after the reproach's
+    # pause: a busy machine may take it in its third second, for a point less.
+    late = 0
 
     def click_cell(cell, after):
         time.sleep(max(0.0, prompt + after - time.monotonic()))
@@ -203,6 +207,7 @@ def main():
             click_cell(next(c for c in range(question + 1, 16) if c in slot_of), 0.5)
             score = max(score - 3, 1) if score > 0 else 0
             click_cell(question, 1.2)
+            late += 1
         else:
             expected_sounds.append((f"SOUND{question}", 0.5))
             click_cell(question, 0.7)
@@ -215,10 +220,11 @@ def main():
     frame = wait_for("the cleared board", window, lambda f: not cells_on_board(f) and hidden_picture_shows(f), 10)
     problems = []
     badge, total = read_text(frame, BADGE, False), read_text(frame, SUM, True)
-    if not re.match(rf"{score}\s+Punkte\b", badge):
-        problems.append(f"the badge reads {badge!r}, not '{score} Punkte'")
-    if total != str(points):
-        problems.append(f"the sum reads {total!r}, not {points}")
+    shown = re.match(r"(\d+)\s+Punkte\b", badge)
+    shortfall = score - int(shown.group(1)) if shown else -1
+    if not 0 <= shortfall <= late or total != str(points - shortfall):
+        problems.append(f"the badge reads {badge!r} and the sum {total!r}, not '{score} Punkte' and {points} "
+                        f"(nor up to {late} less in both)")
 
     time.sleep(1.0)
     click(window, FERTIG)

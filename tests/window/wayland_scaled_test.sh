@@ -50,7 +50,7 @@ LAST_SHOT=$SHOT
 # board_opened: wherever weston puts the window, its board has opened (the curtains part a
 # few seconds after the first frame, long after the decoration has taken the output's scale).
 board_opened() {
-    import -window root "$SHOT"
+    screenshot root "$SHOT"
     find_window "$SHOT"
     if [ -z "$X0" ]; then
         seen "no window on the compositor; $(game_state)"
@@ -78,8 +78,7 @@ for start in 1 2 3; do
     # board. On Wayland SDL shows each frame through its renderer, here one without a
     # graphics card: the shuffle takes a multiple of its time.
     if [ "$start" = 3 ]; then
-        "$WINDOW_TESTS/board_on_screen.py" root "$PICTURES" "$X0" "$Y0" "$WIDTH" "$HEIGHT" --among-others \
-            --patience=5
+        "$WINDOW_TESTS/board_on_screen.py" root "$PICTURES" "$X0" "$Y0" "$WIDTH" "$HEIGHT" --among-others
     fi
 
     running "$GAME_PID" || fail "start $start: the game has ended: $(cat "$WORK/err")"

@@ -47,7 +47,7 @@ GAME_PID=$!
 # compositor's output lies at the top left of the X screen.
 LAST_SHOT="$WORK/desk.png"
 on_compositor() {
-    import -window root "$WORK/desk.png"
+    screenshot root "$WORK/desk.png"
     origin=$(convert "$WORK/desk.png" -fill black +opaque "rgb($WINDOW_COLOUR)" -trim -format "%X %Y" info: 2>/dev/null || true)
     seen "the window colour's corner at ${origin:-nowhere}; $(game_state)"
     [ "$(pixel "$WORK/desk.png" $(echo "$origin" | tr -d +) 2>/dev/null)" = "$WINDOW_COLOUR" ]
@@ -61,7 +61,7 @@ BUTTON="127x60+$((X0 + 488))+$((Y0 + 156))"
 convert "$WORK/desk.png" -crop "$BUTTON" +repage "$WORK/up.png"
 xdotool mousemove $((X0 + 550)) $((Y0 + 186)) click 1
 pressed() {
-    import -window root "$WORK/desk.png"
+    screenshot root "$WORK/desk.png"
     convert "$WORK/desk.png" -crop "$BUTTON" +repage "$WORK/now.png"
     seen "the level button as before the click; $(game_state)"
     ! same "$WORK/up.png" "$WORK/now.png"

@@ -26,6 +26,9 @@ keep_evidence() {
     [ -n "${1:-}" ] && echo "$1" >"$EVIDENCE/reason.txt"
     [ -n "${DISPLAY:-}" ] && timeout 20 import -window root "$EVIDENCE/screen.png" 2>/dev/null || true
     [ -n "${LAST_SHOT:-}" ] && [ -f "$LAST_SHOT" ] && convert "$LAST_SHOT" "$EVIDENCE/last-shot.png" 2>/dev/null || true
+    # Every process on the machine, with its processor time: what the test's own were doing,
+    # and what ran beside them.
+    ps -eo pid,ppid,stat,etime,time,pcpu,args --sort=-pcpu >"$EVIDENCE/processes.txt" 2>/dev/null || true
     for file in last-state game.log err xvfb.log wm.log weston.log; do
         [ -s "$WORK/$file" ] && cp "$WORK/$file" "$EVIDENCE/$file.txt"
     done
@@ -78,6 +81,9 @@ game_state() {
 start_x() {
     size="$1"
     shift
+    # A server before this one told its number in the same file: gone before this one starts,
+    # lest its number be read while the new server's shell has just emptied it.
+    rm -f "$WORK/display"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp "$@" 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_for 30 "the X server telling its display number" x_told
@@ -164,7 +170,10 @@ window_sized() {
     [ "$size" = "$1" ]
 }
 
-shot() { import -window "$WINDOW" "$1"; }
+# screenshot WINDOW FILE: a window, or the whole screen (root). A window that is gone leaves
+# import waiting for a click on the screen: twenty seconds at most.
+screenshot() { timeout 20 import -window "$1" "$2"; }
+shot() { screenshot "$WINDOW" "$1"; }
 
 # pixel FILE X Y: "r,g,b"
 pixel() {

@@ -25,7 +25,7 @@ window_named '^Kwendo$'
 BOX=$FOUND
 # box_tells_version: what OCR reads in the box holds the version.
 box_tells_version() {
-    import -window "$BOX" "$WORK/box.png" 2>/dev/null || true
+    screenshot "$BOX" "$WORK/box.png" 2>/dev/null || true
     LAST_SHOT="$WORK/box.png"
     read=$(tesseract "$WORK/box.png" - 2>/dev/null || true)
     seen "the box reads: $read"

@@ -1,7 +1,7 @@
 // The built page served on 127.0.0.1, and the machine's own browsers, fresh each time: headless
 // chromium, Firefox and WebKit. Each test of a suite has a time of its own; one that fails keeps
 // evidence of what the page showed and said.
-import { spawn } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
 import { once } from 'node:events';
 import { closeSync, copyFileSync, existsSync, mkdirSync, mkdtempSync, openSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:net';
@@ -54,6 +54,8 @@ async function keepEvidence(reason) {
     keep('screen.txt', `no screenshot of the page: ${e.message}\n`);
   }
   for (const log of logs) if (existsSync(log)) copyFileSync(log, join(EVIDENCE, basename(log)));
+  // Every process on the machine: what the browser was doing, and what ran beside it.
+  keep('processes.txt', spawnSync('ps', ['-eo', 'pid,ppid,stat,etime,time,pcpu,args', '--sort=-pcpu']).stdout ?? '');
   console.log(`evidence: ${EVIDENCE}`);
 }
 
