@@ -117,14 +117,21 @@ def cells(frame):
     return found
 
 
-def wait_for(what, test, seconds):
-    deadline = time.monotonic() + seconds
+def wait_for(what, test, seconds, moving=None):
+    """The first frame that passes test, within seconds; with moving, within seconds of the
+    last frame in which moving saw the board move (a shuffle paced by a slow compositor's
+    frames), and at most five minutes in all."""
+    began = time.monotonic()
+    deadline = began + seconds
     while True:
         frame = shot()
         if test(frame):
             return frame
-        if time.monotonic() > deadline:
-            fail(f"{what} did not happen within {seconds} s", frame)
+        now = time.monotonic()
+        if moving and moving():
+            deadline = min(now + seconds, began + 300)
+        if now > deadline:
+            fail(f"{what} did not happen within {seconds} s" + (" of the board's last move" if moving else ""), frame)
         time.sleep(0.1)
 
 
@@ -144,15 +151,15 @@ def main():
     clicked = time.monotonic()
     wait_for("the cells leaving home after a click on Start", lambda f: cells(f) != HOME, 30)
     print(f"the cells left home {time.monotonic() - clicked:.1f} s after Start")
-    seen = [None]
+    seen = [None, None]  # the cells in the last look, and in the one before
 
     def at_rest_elsewhere(f):
-        now, before = cells(f), seen[0]
-        seen[0] = now
+        seen[1], seen[0] = seen[0], cells(f)
+        now, before = seen
         present = [n for n in now if n is not None]
         return now == before and now != HOME and present and len(set(present)) == len(present)
 
-    frame = wait_for("the shuffled cells standing still", at_rest_elsewhere, 110)
+    frame = wait_for("the shuffled cells standing still", at_rest_elsewhere, 60, lambda: seen[0] != seen[1])
     print(f"the shuffled cells stood still {time.monotonic() - clicked:.1f} s after Start")
     # The easy level asks 0, 1, 2, ...; a question left alone takes its cell off the board
     # after 16 s (time a busy machine's looks may take): the cell asked is the least still there.
