@@ -41,6 +41,7 @@ DRAWN = (0, 8, 632, 566)
 
 STARTED = time.monotonic()
 LOOKS = []  # what each look saw, with its time: the evidence of a wait in vain
+LAST = [np.zeros((1, 1, 3), np.int16)]  # the last screenshot taken
 
 
 def fail(message, frame):
@@ -60,9 +61,13 @@ def saw(what):
 
 
 def shot():
-    # A window that is gone leaves import waiting for a click on the screen.
-    subprocess.run(["import", "-window", WINDOW, SHOT], check=True, capture_output=True, timeout=20)
-    return np.asarray(Image.open(SHOT).convert("RGB"), dtype=np.int16)
+    # A window that is gone, or whose program has stopped, can leave import waiting.
+    try:
+        subprocess.run(["import", "-window", WINDOW, SHOT], check=True, capture_output=True, timeout=20)
+    except subprocess.TimeoutExpired:
+        fail("no screenshot of the window within 20 s: its program does not answer", LAST[0])
+    LAST[0] = np.asarray(Image.open(SHOT).convert("RGB"), dtype=np.int16)
+    return LAST[0]
 
 
 def to_window(x, y):
