@@ -115,7 +115,7 @@ public:
     void Timer_DwellTimer(kw::Component* Sender);
 
 private:
-    // The layout (layout.cpp), in list order.
+    // The layout (layout.cpp), in list order, and the events bound to the handlers (events.cpp).
     void CreateComponents();
     void BindEvents();
 };
