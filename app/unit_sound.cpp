@@ -1,6 +1,7 @@
 #include "app/unit_sound.h"
 
-#include "game/game_state.h"
+#include "app/form1.h"
+#include "game/rules/game_state.h"
 #include "media/audio_output.h"
 #include "media/resources.h"
 #include "media/wave.h"
@@ -33,5 +34,5 @@ void PlayResourceSound(std::string_view name) {
     // Told by the window's clock; without a window nobody waits for the voice.
     if (!kw::Application.MainForm()) return;
     const kw::Micros length = static_cast<kw::Micros>(sound->Frames()) * 1000000 / sound->rate;
-    GameState.SoundEndsAt = kw::Application.GetClock().Now() + length;
+    Form1->Pacing.SoundEndsAt = kw::Application.GetClock().Now() + length;
 }
