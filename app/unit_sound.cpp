@@ -26,7 +26,7 @@ void ListenToSoundNames(std::function<void(std::string_view)> listener) { nameLi
 void PlayResourceSound(std::string_view name) {
     if (!GameState.SoundEnabled) return;
     if (nameListener) nameListener(name);
-    const auto image = kw::FindResource("WAVE", name);
+    const auto image = kw::FindResource(name);
     if (image.empty()) return;
     const auto sound = kw::ReadWave(image);
     if (!sound) return;
