@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "game/access.h"
+#include "game/rules/access.h"
 #include "media/language.h"
 
 struct CommandLine {

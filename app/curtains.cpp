@@ -2,8 +2,8 @@
 #include "app/form1.h"
 #include "app/unit_sound.h"
 #include "app/wait.h"
-#include "game/game_state.h"
-#include "game/sounds.h"
+#include "game/rules/game_state.h"
+#include "game/rules/sounds.h"
 #include "media/audio_output.h"
 #include "toolkit/application.h"
 

@@ -1,6 +1,8 @@
 #pragma once
 // The one window of the game, with every component as a named member.
 
+#include "app/window_state.h"
+#include "game/rules/grid.h"
 #include "toolkit/bitmap.h"
 #include "toolkit/form.h"
 #include "toolkit/image.h"
@@ -55,9 +57,9 @@ public:
     kw::Image* Image_Lamm;
     kw::Image* Image_Zahlenfeld;
     kw::Image* Image_Wagen;
-    kw::Panel* Panel_Z[16];
-    kw::Image* Image_ZA[16];
-    kw::Image* Image_ZB[16];
+    kw::Panel* Panel_Z[kCells];
+    kw::Image* Image_ZA[kCells];
+    kw::Image* Image_ZB[kCells];
     kw::Panel* Panel3;
     kw::SpeedButton* SpeedButton_leicht;
     kw::SpeedButton* SpeedButton_mittel;
@@ -70,6 +72,10 @@ public:
     kw::Timer* Timer_Blink;
     kw::Timer* Timer_Scan;
     kw::Timer* Timer_Dwell;
+
+    // Beside the game's record: the ways in's own state and the pace of the voice and sweep.
+    TWaysIn WaysIn;
+    TPacing Pacing;
 
     // Start-up (start_up.cpp)
     void FormCreate(kw::Component* Sender);
@@ -109,9 +115,12 @@ public:
     void Timer_DwellTimer(kw::Component* Sender);
 
 private:
-    // The layout (layout.cpp), in list order.
+    // The layout (layout.cpp), in list order, and the events bound to the handlers (events.cpp).
     void CreateComponents();
     void BindEvents();
 };
 
 extern TForm1* Form1;
+
+// The Tag of Panel2, the frame around the board; Panel1, the board, has 0.
+constexpr int kBoardFrameTag = 1;

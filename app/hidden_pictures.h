@@ -1,7 +1,7 @@
 #pragma once
 // The thirteen pictures hidden behind the cells, as the window holds them.
 #include "app/form1.h"
-#include "game/reward_picture.h"
+#include "game/rules/reward_picture.h"
 
 struct HiddenPictureRow {
     kw::Image* TForm1::*member;

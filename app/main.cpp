@@ -5,9 +5,9 @@
 #include "app/form1.h"
 #include "app/unit_sound.h"
 #include "media/audio_output.h"
+#include "platform/sdl_backend.h"
 #include "toolkit/application.h"
 #include "toolkit/platform.h"
-#include "toolkit/sdl_backend.h"
 
 int main(int argc, char* argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv);
@@ -21,12 +21,12 @@ int main(int argc, char* argv[]) {
     kw::SetLanguage(kw::ChooseLanguage(command.language, kw::platform::DesktopLanguages()));
     SetAccess(command.access);
     kw::SystemClock clock;
-    kw::SdlBackend backend(clock, "Kwendo");
+    kw::Application.SetTitle("Kwendo");
+    kw::SdlBackend backend(clock, kw::Application.Title());
     if (!backend.HasDisplay()) return 1;
     backend.OnAudioDevicesChanged([] { SoundOutput().DevicesChanged(); });
     backend.SetFit(command.scale, command.fullScreen);
     kw::Application.Initialize(backend, clock);
-    kw::Application.SetTitle("Kwendo");
     kw::Application.CreateForm(Form1);
     backend.SetSurround(Form1->Color());
     kw::Application.Run();

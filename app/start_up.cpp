@@ -2,12 +2,13 @@
 #include "app/form1.h"
 #include "app/mouse_present.h"
 #include "app/texts.h"
-#include "game/access.h"
 #include "game/access_input.h"
 #include "game/board.h"
-#include "game/game_state.h"
-#include "game/random.h"
-#include "game/reward_picture.h"
+#include "game/rules/access.h"
+#include "game/rules/game_state.h"
+#include "game/rules/random.h"
+#include "game/rules/reward_picture.h"
+#include "toolkit/application.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void TForm1::FormCreate(kw::Component*) {
     Image_Nach_Oben->SetVisible(false);
     RegisterCells();
     GameState.SoundEnabled = true;
-    Randomize();
+    Randomize(kw::Application.GetClock().Now());
     GameState.PictureNumber = static_cast<std::uint16_t>(Random(kPicturesAtStartUp) + 1);
     GameState.WrongSoundToggle = 0;
     GameState.PointerLeftBoard = false;

@@ -1,6 +1,7 @@
 #include "app/unit_sound.h"
 
-#include "game/game_state.h"
+#include "app/form1.h"
+#include "game/rules/game_state.h"
 #include "media/audio_output.h"
 #include "media/resources.h"
 #include "media/wave.h"
@@ -25,7 +26,7 @@ void ListenToSoundNames(std::function<void(std::string_view)> listener) { nameLi
 void PlayResourceSound(std::string_view name) {
     if (!GameState.SoundEnabled) return;
     if (nameListener) nameListener(name);
-    const auto image = kw::FindResource("WAVE", name);
+    const auto image = kw::FindResource(name);
     if (image.empty()) return;
     const auto sound = kw::ReadWave(image);
     if (!sound) return;
@@ -33,5 +34,5 @@ void PlayResourceSound(std::string_view name) {
     // Told by the window's clock; without a window nobody waits for the voice.
     if (!kw::Application.MainForm()) return;
     const kw::Micros length = static_cast<kw::Micros>(sound->Frames()) * 1000000 / sound->rate;
-    GameState.SoundEndsAt = kw::Application.GetClock().Now() + length;
+    Form1->Pacing.SoundEndsAt = kw::Application.GetClock().Now() + length;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // Starts a built-in sound by its name ("SOUND7") and returns at once; a new sound cuts off
-// the one that is playing, and GameState.SoundEndsAt says when it will have ended. Nothing
+// the one that is playing, and Form1->Pacing.SoundEndsAt says when it will have ended. Nothing
 // happens when sound is off, the name is unknown or there is no audio device.
 #include <functional>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "app/wait.h"
 
 #include "app/form1.h"
-#include "game/game_state.h"
+#include "game/rules/game_state.h"
 #include "toolkit/application.h"
 
 void WaitMs(unsigned ms) {

@@ -13,7 +13,7 @@
 #include "app/unit_sound.h"
 #include "game/board.h"
 #include "game/game_state.h"
-#include "game/questions.h"
+#include "game/rules/questions.h"
 #include "media/audio_output.h"
 #include "media/pictures.h"
 #include "toolkit/application.h"

@@ -42,8 +42,9 @@ std::vector<std::string> AllPictureNames() {
 double Fastest(const std::vector<double>& runs) { return *std::min_element(runs.begin(), runs.end()); }
 
 bool IsOfKind(const std::string& name, Kind kind) {
-    const bool bitmap = !FindResource("BITMAP", name).empty();
-    const bool jpeg = !FindResource("JPEG", name).empty();
+    const FileFormat format = FindStored(name).format;
+    const bool bitmap = format == FileFormat::Bitmap;
+    const bool jpeg = format == FileFormat::Jpeg;
     switch (kind) {
         case Kind::All: return bitmap || jpeg;
         case Kind::Bitmaps: return bitmap;

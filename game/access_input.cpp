@@ -4,24 +4,21 @@
 #include "game/access_input.h"
 
 #include "app/form1.h"
-#include "game/access.h"
 #include "game/board.h"
 #include "game/game_state.h"
-#include "game/light.h"
-#include "game/questions.h"
+#include "game/rules/access.h"
+#include "game/rules/light.h"
+#include "game/rules/questions.h"
 #include "toolkit/application.h"
 
 namespace {
-
-constexpr int kCellSize = 106;
-constexpr int kCellsPerRow = 4;
 
 kw::Micros Now() { return kw::Application.GetClock().Now(); }
 kw::Micros MsToMicros(unsigned ms) { return static_cast<kw::Micros>(ms) * 1000; }
 
 // The cell standing on a slot, or -1 where the slot is empty (found, or still sliding).
 int CellOnSlot(int slot) {
-    for (int cell = 0; cell < 16; ++cell) {
+    for (int cell = 0; cell < kCells; ++cell) {
         const kw::Panel* p = CellPanel(cell);
         if (p->Visible() && p->Left() == HomePositions[slot].left && p->Top() == HomePositions[slot].top)
             return cell;
@@ -31,7 +28,7 @@ int CellOnSlot(int slot) {
 
 OccupiedSlots Board() {
     OccupiedSlots board{};
-    for (int slot = 0; slot < 16; ++slot) board[slot] = CellOnSlot(slot) >= 0;
+    for (int slot = 0; slot < kCells; ++slot) board[slot] = CellOnSlot(slot) >= 0;
     return board;
 }
 
@@ -50,7 +47,7 @@ kw::Rect SlotRect(int slot) {
 std::optional<kw::Rect> LitRect(Lit lit) {
     switch (lit.kind) {
         case Lit::Kind::Row:
-            return SlotRect(lit.index * kCellsPerRow).Union(SlotRect(lit.index * kCellsPerRow + kCellsPerRow - 1));
+            return SlotRect(lit.index * kBoardColumns).Union(SlotRect(lit.index * kBoardColumns + kBoardColumns - 1));
         case Lit::Kind::Cell:
             return SlotRect(lit.index);
         case Lit::Kind::Button:
@@ -62,7 +59,7 @@ std::optional<kw::Rect> LitRect(Lit lit) {
 }
 
 bool LightsSlot(Lit lit, int slot) {
-    return (lit.kind == Lit::Kind::Row && slot / kCellsPerRow == lit.index) ||
+    return (lit.kind == Lit::Kind::Row && slot / kBoardColumns == lit.index) ||
            (lit.kind == Lit::Kind::Cell && slot == lit.index);
 }
 
@@ -72,24 +69,24 @@ bool BoardBusy() { return GameState.GameRunning && (GameState.EvaluationBusy || 
 // The frame goes where the light is; during a game the lit cells show their yellow faces,
 // as under the pointer, and a lit cell is where the pointer's light would be.
 void ShowLight() {
-    Form1->SetFocusFrame(LitRect(GameState.Lighted));
+    Form1->SetFocusFrame(LitRect(Form1->WaysIn.Lighted));
     if (!GameState.GameRunning || GameState.EvaluationBusy) return;
-    const Lit lit = GameState.Lighted;
+    const Lit lit = Form1->WaysIn.Lighted;
     if (lit.kind == Lit::Kind::Cell) {
         GameState.HoverLeft = HomePositions[lit.index].left;
         GameState.HoverTop = HomePositions[lit.index].top;
     }
-    std::array<bool, 16> litCell{};
-    for (int slot = 0; slot < 16; ++slot) {
+    std::array<bool, kCells> litCell{};
+    for (int slot = 0; slot < kCells; ++slot) {
         const int cell = CellOnSlot(slot);
         if (cell >= 0) litCell[cell] = LightsSlot(lit, slot);
     }
-    for (int cell = 0; cell < 16; ++cell) CellFace(cell)->SetVisible(!litCell[cell]);
+    for (int cell = 0; cell < kCells; ++cell) CellFace(cell)->SetVisible(!litCell[cell]);
 }
 
 void Light(Lit lit) {
-    GameState.Lighted = lit;
-    GameState.ScanStepDue = Now() + MsToMicros(CurrentAccess().scanMs);
+    Form1->WaysIn.Lighted = lit;
+    Form1->WaysIn.ScanStepDue = Now() + MsToMicros(CurrentAccess().scanMs);
     ShowLight();
 }
 
@@ -102,11 +99,11 @@ bool Scanning() {
 // new question (and each answer) has it begin again on the first row.
 void FollowGame() {
     if (!GameState.GameRunning) {
-        if (GameState.Lighted.kind != Lit::Kind::Button) Light(LitOn(LitButton::Start));
-    } else if (!BoardBusy() && (GameState.Lighted.kind == Lit::Kind::Nothing ||
-                                GameState.Lighted.kind == Lit::Kind::Button ||
-                                GameState.ScanQuestion != GameState.QuestionIndex)) {
-        GameState.ScanQuestion = GameState.QuestionIndex;
+        if (Form1->WaysIn.Lighted.kind != Lit::Kind::Button) Light(LitOn(LitButton::Start));
+    } else if (!BoardBusy() && (Form1->WaysIn.Lighted.kind == Lit::Kind::Nothing ||
+                                Form1->WaysIn.Lighted.kind == Lit::Kind::Button ||
+                                Form1->WaysIn.ScanQuestion != GameState.QuestionIndex)) {
+        Form1->WaysIn.ScanQuestion = GameState.QuestionIndex;
         Light(FirstRow(Board()));
     }
 }
@@ -126,12 +123,12 @@ void Choose(Lit lit) {
 void SwitchChooses() {
     if (BoardBusy()) return;
     FollowGame();
-    const ScanPress press = PressOn(GameState.Lighted, Board());
+    const ScanPress press = PressOn(Form1->WaysIn.Lighted, Board());
     Light(press.next);
     if (!press.chosen) return;
     Choose(*press.chosen);
     if (press.chosen->kind == Lit::Kind::Cell) {
-        GameState.Lighted = {};
+        Form1->WaysIn.Lighted = {};
         FollowGame();
     }
 }
@@ -139,13 +136,13 @@ void SwitchChooses() {
 void SwitchSteps() {
     if (BoardBusy()) return;
     FollowGame();
-    Light(ScanStep(GameState.Lighted, Board()));
+    Light(ScanStep(Form1->WaysIn.Lighted, Board()));
 }
 
 // Arrows and Tab move the light, Enter and Space choose what it lights; the first key
 // only shows where the light is.
 void KeyboardKey(kw::Key key) {
-    const Lit lit = GameState.Lighted;
+    const Lit lit = Form1->WaysIn.Lighted;
     const OccupiedSlots board = Board();
     switch (key) {
         case kw::Key::Left:
@@ -183,7 +180,7 @@ void SwitchKey(kw::Key key) {
 // What a resting pointer can choose: a cell (either face) or one of the five buttons.
 kw::Control* RestTarget(kw::Control* under) {
     if (!under) return nullptr;
-    for (int cell = 0; cell < 16; ++cell)
+    for (int cell = 0; cell < kCells; ++cell)
         if (under == Form1->Image_ZA[cell] || under == Form1->Image_ZB[cell]) return Form1->Image_ZB[cell];
     for (std::uint8_t b = 0; b < kLitButtons; ++b)
         if (under == ButtonOf(b)) return under;
@@ -192,13 +189,13 @@ kw::Control* RestTarget(kw::Control* under) {
 
 bool RestOnCell() {
     for (kw::Image* face : Form1->Image_ZB)
-        if (GameState.PointerRest.Target() == face) return true;
+        if (Form1->WaysIn.PointerRest.Target() == face) return true;
     return false;
 }
 
 void ShowRing() {
-    const auto filled = GameState.PointerRest.Filled(Now(), MsToMicros(CurrentAccess().dwellMs));
-    Form1->SetDwellRing(filled ? std::optional<kw::DwellRing>{{GameState.RestingAt, *filled}} : std::nullopt);
+    const auto filled = Form1->WaysIn.PointerRest.Filled(Now(), MsToMicros(CurrentAccess().dwellMs));
+    Form1->SetDwellRing(filled ? std::optional<kw::DwellRing>{{Form1->WaysIn.RestingAt, *filled}} : std::nullopt);
 }
 
 }  // namespace
@@ -218,11 +215,11 @@ bool TForm1::FormInput(const kw::InputEvent& Event) {
         return true;
     }
     if (mode == AccessMode::Dwell) {
-        GameState.RestingAt = Event.at;
-        GameState.PointerRest.PointerOver(RestTarget(ControlAt(Event.at)), Now());
+        WaysIn.RestingAt = Event.at;
+        WaysIn.PointerRest.PointerOver(RestTarget(ControlAt(Event.at)), Now());
         // A click chooses as the rest would have: the rest does not choose it a second time.
-        if (Event.kind == kw::InputEvent::Kind::MouseDown) GameState.PointerRest.Finish();
-        if (GameState.PointerRest.Target() && !Timer_Dwell->Enabled()) Timer_Dwell->SetEnabled(true);
+        if (Event.kind == kw::InputEvent::Kind::MouseDown) WaysIn.PointerRest.Finish();
+        if (WaysIn.PointerRest.Target() && !Timer_Dwell->Enabled()) Timer_Dwell->SetEnabled(true);
         ShowRing();
     }
     return false;
@@ -233,27 +230,27 @@ void TForm1::Timer_ScanTimer(kw::Component*) {
     if (CurrentAccess().mode != AccessMode::Switch) return;
     // The light stays a whole step after the voice has asked or an answer was judged.
     const kw::Micros now = Now();
-    if (BoardBusy() || GameState.SoundEndsAt > now) {
-        GameState.ScanStepDue = now + MsToMicros(CurrentAccess().scanMs);
+    if (BoardBusy() || Pacing.SoundEndsAt > now) {
+        WaysIn.ScanStepDue = now + MsToMicros(CurrentAccess().scanMs);
         return;
     }
-    if (now < GameState.ScanStepDue) return;
+    if (now < WaysIn.ScanStepDue) return;
     // Each step a whole pace after the one before, whenever the tick comes.
-    const kw::Micros due = GameState.ScanStepDue;
-    Light(ScanStep(GameState.Lighted, Board()));
-    GameState.ScanStepDue = due + MsToMicros(CurrentAccess().scanMs);
+    const kw::Micros due = WaysIn.ScanStepDue;
+    Light(ScanStep(WaysIn.Lighted, Board()));
+    WaysIn.ScanStepDue = due + MsToMicros(CurrentAccess().scanMs);
 }
 
 void TForm1::Timer_DwellTimer(kw::Component*) {
     const kw::Micros now = Now();
     // A rest on a cell counts only while the board takes an answer.
-    if (RestOnCell() && BoardBusy()) GameState.PointerRest.Restart(now);
-    if (kw::Control* chosen = GameState.PointerRest.TakeChosen(now, MsToMicros(CurrentAccess().dwellMs))) {
+    if (RestOnCell() && BoardBusy()) WaysIn.PointerRest.Restart(now);
+    if (kw::Control* chosen = WaysIn.PointerRest.TakeChosen(now, MsToMicros(CurrentAccess().dwellMs))) {
         SetDwellRing(std::nullopt);
         chosen->Click();
     }
     ShowRing();
-    if (!GameState.PointerRest.Filled(Now(), MsToMicros(CurrentAccess().dwellMs))) Timer_Dwell->SetEnabled(false);
+    if (!WaysIn.PointerRest.Filled(Now(), MsToMicros(CurrentAccess().dwellMs))) Timer_Dwell->SetEnabled(false);
 }
 
 void StartAccess() {

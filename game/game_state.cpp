@@ -1,3 +1,5 @@
 #include "game/game_state.h"
 
-TGameState GameState{};
+#include "game/rules/questions.h"
+
+bool QuestionOpen() { return QuestionOpen(GameState); }

@@ -2,12 +2,12 @@
 #include <cstdio>
 
 #include "app/form1.h"
-#include "game/access.h"
 #include "game/board.h"
 #include "game/evaluate.h"
 #include "game/game_state.h"
-#include "game/level.h"
-#include "game/questions.h"
+#include "game/rules/access.h"
+#include "game/rules/level.h"
+#include "game/rules/questions.h"
 
 namespace {
 

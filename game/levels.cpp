@@ -6,11 +6,12 @@
 #include "app/unit_sound.h"
 #include "app/wait.h"
 #include "game/game_state.h"
-#include "game/level.h"
-#include "game/questions.h"
-#include "game/random.h"
-#include "game/reward_picture.h"
-#include "game/sounds.h"
+#include "game/rules/level.h"
+#include "game/rules/questions.h"
+#include "game/rules/random.h"
+#include "game/rules/reward_picture.h"
+#include "game/rules/sounds.h"
+#include "toolkit/application.h"
 
 namespace {
 
@@ -31,16 +32,16 @@ void TForm1::SpeedButton_leichtClick(kw::Component* Sender) {
     // A press during the sweep of an earlier one has the bar sweep once more after it,
     // rather than a sweep inside the sweep: a hand that keeps pressing never piles up
     // handlers inside one another.
-    if (GameState.LevelSweepRunning) {
-        GameState.LevelSweepAgain = true;
+    if (Pacing.LevelSweepRunning) {
+        Pacing.LevelSweepAgain = true;
         return;
     }
-    GameState.LevelSweepRunning = true;
+    Pacing.LevelSweepRunning = true;
     do {
-        GameState.LevelSweepAgain = false;
+        Pacing.LevelSweepAgain = false;
         SweepProgressBar();
-    } while (GameState.LevelSweepAgain && LevelOf(GameState.Level) != Level::Easy);
-    GameState.LevelSweepRunning = false;
+    } while (Pacing.LevelSweepAgain && LevelOf(GameState.Level) != Level::Easy);
+    Pacing.LevelSweepRunning = false;
     // A running game goes on; every later step of it reads the new level.
 }
 
@@ -63,7 +64,7 @@ void HideAllPictures() {
 }
 
 void ChooseRewardPicture() {
-    Randomize();
+    Randomize(kw::Application.GetClock().Now());
     const HiddenPicture picture = RewardPictureFor(GameState, Random);
     GameState.PictureNumber = static_cast<std::uint16_t>(picture);
     HiddenPictureImage(picture)->SetVisible(true);

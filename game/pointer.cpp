@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kFramePanelTag = 1;  // Panel2; Panel1 has 0
 // The frame flashes this long as the pointer leaves the cells.
 constexpr unsigned kFrameFlashMs = 100;
 
@@ -32,7 +31,7 @@ void TForm1::Image_ZB00MouseMove(kw::Component* Sender, int, int) {
 
 void TForm1::Panel1MouseMove(kw::Component* Sender, int, int) {
     LightOnly(-1);
-    if (Sender->Tag() != kFramePanelTag) return;
+    if (Sender->Tag() != kBoardFrameTag) return;
     if (GameState.GameRunning && !GameState.PointerLeftBoard) {
         Panel2->SetColor(colours::kFrameFlash);
         WaitMs(kFrameFlashMs);

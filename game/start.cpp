@@ -7,13 +7,14 @@
 #include "app/texts.h"
 #include "app/unit_sound.h"
 #include "app/wait.h"
-#include "game/arrangement.h"
 #include "game/game_state.h"
-#include "game/level.h"
 #include "game/levels.h"
-#include "game/questions.h"
-#include "game/random.h"
-#include "game/sounds.h"
+#include "game/rules/arrangement.h"
+#include "game/rules/level.h"
+#include "game/rules/questions.h"
+#include "game/rules/random.h"
+#include "game/rules/sounds.h"
+#include "toolkit/application.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void TForm1::SpeedButton_StartClick(kw::Component*) {
 }
 
 Arrangement ShuffleCells(bool animated) {
-    Randomize();
+    Randomize(kw::Application.GetClock().Now());
     const Arrangement arrangement = ArrangementFor(LevelOf(GameState.Level), Random);
     for (int s = 0; s < kCells; ++s) {
         const int panel = GameState.CellPanels[arrangement[s]];
@@ -123,4 +124,10 @@ void SlideCellTo(int panel, int left, int top) {
 void AskCurrentQuestion() {
     if (!QuestionOpen()) return;
     PlayResourceSound(sounds::Prompt(GameState.QuestionOrder[GameState.QuestionIndex]));
+}
+
+void DrawQuestionOrder() {
+    const Level level = LevelOf(GameState.Level);
+    if (level != Level::Easy) Randomize(kw::Application.GetClock().Now());
+    GameState.QuestionOrder = QuestionOrderFor(level, GameState.CellArrangement, Random);
 }

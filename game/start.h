@@ -9,5 +9,8 @@ Arrangement ShuffleCells(bool animated);
 // Slides the cell panel at `panel` in Form1's component list to (left, top) in Panel1,
 // two pixels a step along the longer way, the other way diagonally until it snaps.
 void SlideCellTo(int panel, int left, int top);
+// QuestionOrderFor the level and the arrangement of GameState, into its QuestionOrder; a
+// random order reseeds the generator first.
+void DrawQuestionOrder();
 // Plays the prompt of the current question, if one is open.
 void AskCurrentQuestion();

@@ -2,6 +2,7 @@
 
 #include <brotli/decode.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -66,13 +67,19 @@ struct Header {
     std::uint8_t step, way;
 };
 
-std::optional<Header> ReadHeader(std::span<const std::uint8_t> bytes) {
+// The header's fields, each checked; the CRC-32 not.
+std::optional<Header> Fields(std::span<const std::uint8_t> bytes) {
     if (!IsCompressed(bytes) || bytes.size() < kHeader) return std::nullopt;
     const Header h{LoadLe32(&bytes[4]), LoadLe32(&bytes[8]), LoadLe32(&bytes[12]), bytes[16], bytes[17]};
     if (h.size > kLargestFile || h.keep > h.size || h.step == 0 || h.step > kLargestStep || h.way > kPaeth ||
         (h.row != 0 && h.row < h.step) || LoadLe16(&bytes[18]) != 0)
         return std::nullopt;
-    if (LoadLe32(&bytes[20]) != Crc32(bytes.subspan(kHeader), Crc32(bytes.first(20)))) return std::nullopt;
+    return h;
+}
+
+std::optional<Header> ReadHeader(std::span<const std::uint8_t> bytes) {
+    const auto h = Fields(bytes);
+    if (!h || LoadLe32(&bytes[20]) != Crc32(bytes.subspan(kHeader), Crc32(bytes.first(20)))) return std::nullopt;
     return h;
 }
 
@@ -93,6 +100,24 @@ std::optional<std::vector<std::uint8_t>> Decompress(std::span<const std::uint8_t
     if (result != BROTLI_DECODER_RESULT_SUCCESS || made != h->size) return std::nullopt;
     AddGuesses(file, h->keep, h->row, h->step, static_cast<Way>(h->way));
     return file;
+}
+
+std::vector<std::uint8_t> Opening(std::span<const std::uint8_t> bytes, std::size_t count) {
+    const auto h = Fields(bytes);
+    if (!h) return {};
+    std::vector<std::uint8_t> opening(std::min<std::size_t>(count, h->keep));
+    if (opening.empty()) return opening;
+    // The decoder stops once the opening is made: the block that holds it is all it reads.
+    BrotliDecoderState* decoder = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
+    if (!decoder) return {};
+    std::size_t inLeft = bytes.size() - kHeader, outLeft = opening.size();
+    const std::uint8_t* in = bytes.data() + kHeader;
+    std::uint8_t* out = opening.data();
+    const auto result = BrotliDecoderDecompressStream(decoder, &inLeft, &in, &outLeft, &out, nullptr);
+    BrotliDecoderDestroyInstance(decoder);
+    if (result == BROTLI_DECODER_RESULT_ERROR) return {};
+    opening.resize(opening.size() - outLeft);
+    return opening;
 }
 
 }  // namespace kw

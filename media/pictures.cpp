@@ -14,24 +14,15 @@ namespace kw {
 
 namespace {
 
-// The stored picture of that name in the game's language, and its type.
-struct Stored {
-    std::string_view type;
-    std::span<const std::uint8_t> bytes;
-};
-
-Stored StoredPicture(std::string_view name) {
-    for (std::string_view type : {"BITMAP", "JPEG"})
-        if (const auto bytes = FindResource(type, name); !bytes.empty()) return {type, bytes};
-    return {};
+std::optional<Bitmap> Decode(const StoredFile& stored) {
+    if (stored.format != FileFormat::Bitmap && stored.format != FileFormat::Jpeg) return std::nullopt;
+    // Made whole for the decoder alone: the picture is kept, its file let go.
+    std::vector<std::uint8_t> made;
+    const auto file = Whole(stored, made);
+    return stored.format == FileFormat::Bitmap ? ReadBmp(file) : DecodeJpeg(file);
 }
 
-std::optional<Bitmap> Decode(const Stored& stored) {
-    if (stored.bytes.empty()) return std::nullopt;
-    return stored.type == "BITMAP" ? ReadBmp(stored.bytes) : DecodeJpeg(stored.bytes);
-}
-
-// By the stored bytes: a language's own picture and the German one are kept apart.
+// By where the file is stored: a language's own picture and the German one are kept apart.
 std::map<const std::uint8_t*, std::unique_ptr<Bitmap>> cache;
 // The pictures still to decode ahead, listed at the first wait that asks.
 std::vector<std::string_view> ahead;
@@ -39,10 +30,10 @@ bool aheadListed = false;
 
 }  // namespace
 
-std::optional<Bitmap> LoadPicture(std::string_view name) { return Decode(StoredPicture(name)); }
+std::optional<Bitmap> LoadPicture(std::string_view name) { return Decode(FindStored(name)); }
 
 const Bitmap* BuiltInPicture(std::string_view name) {
-    const Stored stored = StoredPicture(name);
+    const StoredFile stored = FindStored(name);
     if (stored.bytes.empty()) return nullptr;
     auto& kept = cache[stored.bytes.data()];
     if (!kept)
@@ -51,7 +42,8 @@ const Bitmap* BuiltInPicture(std::string_view name) {
 }
 
 LazyPicture PictureWhenShown(std::string_view name) {
-    const PictureFormat format = HasResource("JPEG", name) ? PictureFormat::Jpeg : PictureFormat::Bitmap;
+    const PictureFormat format =
+        FindStored(name).format == FileFormat::Jpeg ? PictureFormat::Jpeg : PictureFormat::Bitmap;
     return LazyPicture([name = std::string(name)] { return BuiltInPicture(name); }, format);
 }
 
@@ -67,6 +59,11 @@ bool DecodeOnePictureAhead() {
     return true;
 }
 
-std::optional<Bitmap> LoadIcon() { return ReadIcon(FindResource("ICON", "Kwendo")); }
+std::optional<Bitmap> LoadIcon() {
+    const StoredFile stored = FindStored("Kwendo");
+    if (stored.format != FileFormat::Icon) return std::nullopt;
+    std::vector<std::uint8_t> made;
+    return ReadIcon(Whole(stored, made));
+}
 
 }  // namespace kw

@@ -18,8 +18,8 @@ constexpr bool PictureSizeAllowed(std::int64_t width, std::int64_t height) {
            width * height <= kMaxPicturePixels;
 }
 
-// The "BITMAP" resource of that name, else the "JPEG" one, in the game's language (else
-// German); nullopt when neither is there or the one found cannot be read.
+// The picture of that name (a BMP or JPEG file), in the game's language (else German), decoded
+// afresh; nullopt when there is none or it cannot be read.
 std::optional<Bitmap> LoadPicture(std::string_view name);
 
 // A built-in picture decoded once and kept for the life of the program; nullptr when it
@@ -34,7 +34,7 @@ LazyPicture PictureWhenShown(std::string_view name);
 // page's, before the tap); false when every one is.
 bool DecodeOnePictureAhead();
 
-// The board icon, the "ICON" resource "Kwendo".
+// The board icon, the icon file "Kwendo".
 std::optional<Bitmap> LoadIcon();
 
 }  // namespace kw

@@ -1,5 +1,6 @@
 #include "media/resources.h"
 
+#include <array>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -31,34 +32,59 @@ bool Use(std::vector<std::uint8_t> bytes, const EmbeddedTable*& table, std::uniq
     return true;
 }
 
-// The page's packs hold their files compressed: each is made whole when first
-// asked for, and kept (by where its compressed bytes lie). Asked for on the game's thread only.
+const EmbeddedTable& Own(Language language) { return *languageResources[static_cast<int>(language)]; }
+
+// A compressed file's first bytes tell what it is without making the rest whole.
+StoredFile Told(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return {};
+    return {IsCompressed(bytes) ? FormatOf(Opening(bytes, kFormatBytes)) : FormatOf(bytes), bytes};
+}
+
+// The first of the places that holds the name answers.
+template <std::size_t N>
+StoredFile FindIn(const std::array<const EmbeddedTable*, N>& places, std::string_view name) {
+    for (const EmbeddedTable* place : places)
+        if (const auto bytes = FindEmbedded(*place, name); !bytes.empty()) return Told(bytes);
+    return {};
+}
+
+// Files made whole once and kept, by where their compressed bytes lie. Asked for on the game's
+// thread only.
 std::map<const std::uint8_t*, std::vector<std::uint8_t>> madeWhole;
 
-std::span<const std::uint8_t> Whole(std::span<const std::uint8_t> stored) {
-    if (!IsCompressed(stored)) return stored;
-    auto kept = madeWhole.find(stored.data());
-    if (kept == madeWhole.end())
-        kept = madeWhole.emplace(stored.data(), Decompress(stored).value_or(std::vector<std::uint8_t>{})).first;
+std::span<const std::uint8_t> KeptWhole(const StoredFile& stored) {
+    if (!IsCompressed(stored.bytes)) return stored.bytes;
+    auto kept = madeWhole.find(stored.bytes.data());
+    if (kept == madeWhole.end()) {
+        std::vector<std::uint8_t> made;
+        Whole(stored, made);
+        kept = madeWhole.emplace(stored.bytes.data(), std::move(made)).first;
+    }
     return kept->second;
-}
-
-// As stored, perhaps compressed.
-std::span<const std::uint8_t> StoredOwn(Language language, std::string_view type, std::string_view name) {
-    if (auto own = FindEmbedded(*languageResources[static_cast<int>(language)], type, name); !own.empty()) return own;
-    // What every language shares is German's own too.
-    return language == Language::German ? FindEmbedded(*sharedResources, type, name) : std::span<const std::uint8_t>{};
-}
-
-std::span<const std::uint8_t> Stored(std::string_view type, std::string_view name) {
-    if (auto own = StoredOwn(CurrentLanguage(), type, name); !own.empty()) return own;
-    return StoredOwn(Language::German, type, name);
 }
 
 }  // namespace
 
-std::span<const std::uint8_t> FindOwnResource(Language language, std::string_view type, std::string_view name) {
-    return Whole(StoredOwn(language, type, name));
+StoredFile FindStored(std::string_view name) {
+    // What every language shares is German's own too.
+    return FindIn(std::array{&Own(CurrentLanguage()), &Own(Language::German), sharedResources}, name);
+}
+
+StoredFile FindOwnStored(Language language, std::string_view name) {
+    if (language == Language::German) return FindIn(std::array{&Own(language), sharedResources}, name);
+    return FindIn(std::array{&Own(language)}, name);
+}
+
+std::span<const std::uint8_t> Whole(const StoredFile& stored, std::vector<std::uint8_t>& made) {
+    if (!IsCompressed(stored.bytes)) return stored.bytes;
+    made = Decompress(stored.bytes).value_or(std::vector<std::uint8_t>{});
+    return made;
+}
+
+std::span<const std::uint8_t> FindResource(std::string_view name) { return KeptWhole(FindStored(name)); }
+
+std::span<const std::uint8_t> FindOwnResource(Language language, std::string_view name) {
+    return KeptWhole(FindOwnStored(language, name));
 }
 
 bool UseResourcePack(Language language, std::vector<std::uint8_t> bytes) {
@@ -69,12 +95,6 @@ bool UseResourcePack(Language language, std::vector<std::uint8_t> bytes) {
 bool UseSharedResourcePack(std::vector<std::uint8_t> bytes) {
     return Use(std::move(bytes), sharedResources, sharedPack);
 }
-
-std::span<const std::uint8_t> FindResource(std::string_view type, std::string_view name) {
-    return Whole(Stored(type, name));
-}
-
-bool HasResource(std::string_view type, std::string_view name) { return !Stored(type, name).empty(); }
 
 std::vector<std::string_view> ResourceNames(std::string_view type) {
     std::vector<std::string_view> names;

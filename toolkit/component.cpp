@@ -7,7 +7,7 @@
 
 namespace kw {
 
-Component::Component(Component* owner, std::string name) : owner_(owner), name_(std::move(name)) {}
+Component::Component(Component*, std::string name) : name_(std::move(name)) {}
 
 Component::~Component() = default;
 

@@ -20,6 +20,7 @@ using MouseMoveEvent = std::function<void(Component* sender, int x, int y)>;
 
 class Component {
 public:
+    // The owner holds the component in its list (Create); the component needs no way back.
     Component(Component* owner, std::string name);
     virtual ~Component();
     Component(const Component&) = delete;
@@ -28,7 +29,6 @@ public:
     const std::string& Name() const { return name_; }
     int Tag() const { return tag_; }
     void SetTag(int tag) { tag_ = tag; }
-    Component* Owner() const { return owner_; }
 
     // The components this one owns, in creation order.
     int ComponentCount() const { return static_cast<int>(owned_.size()); }
@@ -44,7 +44,6 @@ public:
     }
 
 private:
-    Component* owner_;
     std::string name_;
     int tag_ = 0;
     std::vector<std::unique_ptr<Component>> owned_;

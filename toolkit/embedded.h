@@ -1,5 +1,6 @@
 #pragma once
-// Blobs compiled into the binary (see cmake/Embed.cmake), found by type and name.
+// Blobs compiled into the binary (see cmake/Embed.cmake), found by name; each has a type too,
+// the build's word for what it holds, for listing them.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -19,8 +20,7 @@ struct EmbeddedTable {
     std::size_t count;
 };
 
-// Empty span when the table holds no such blob.
-std::span<const std::uint8_t> FindEmbedded(const EmbeddedTable& table, std::string_view type,
-                                           std::string_view name);
+// The first blob of that name; empty span when the table holds none.
+std::span<const std::uint8_t> FindEmbedded(const EmbeddedTable& table, std::string_view name);
 
 }  // namespace kw

@@ -46,7 +46,7 @@ public:
     FontEngine() {
         if (FT_Init_FreeType(&library_)) MissingFont("FreeType");
         for (int id = 0; id < kFaceCount; ++id) {
-            const auto blob = FindEmbedded(kToolkitFonts, "FONT", kFaceNames[id]);
+            const auto blob = FindEmbedded(kToolkitFonts, kFaceNames[id]);
             if (blob.empty() ||
                 FT_New_Memory_Face(library_, blob.data(), static_cast<FT_Long>(blob.size()), 0, &faces_[id]))
                 MissingFont(kFaceNames[id]);

@@ -30,7 +30,6 @@ public:
     Cursor CurrentCursor() const { return cursor_; }
     int Presents() const { return presents_; }
     const Bitmap& IconShown() const { return icon_; }
-    int FrameWidth() const { return width_; }
     Pixel FramePixel(int x, int y) const { return frame_[static_cast<std::size_t>(y) * width_ + x]; }
 
     void OpenWindow(const std::string& caption, int width, int height, const Bitmap* icon) override;

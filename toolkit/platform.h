@@ -10,9 +10,11 @@
 
 #include "toolkit/viewport.h"
 
-struct SDL_Window;
-
 namespace kw::platform {
+
+// The window as the system's library made it: opaque here, looked into by the platform code
+// alone (platform/sdl_window.h).
+struct NativeWindow;
 
 // --- The display
 
@@ -27,11 +29,11 @@ bool StartDisplay(const char* appName);
 
 // The scale the desktop asks windows to take, as it stands for `window` (opened, not yet
 // shown), which has `pixelsPerPoint` pixels for each unit of its size.
-DesktopHints AskDesktopScale(SDL_Window* window, int pixelsPerPoint);
+DesktopHints AskDesktopScale(NativeWindow* window, int pixelsPerPoint);
 
 // For a window opened full screen and not yet shown: where nobody else would make it
 // cover the screen (no window manager runs), it is put there directly.
-void CoverScreenWithoutWindowManager(SDL_Window* window);
+void CoverScreenWithoutWindowManager(NativeWindow* window);
 
 // Whether a mouse, touchpad or touch screen is there; true where nothing can tell, rather
 // than lock a child out.

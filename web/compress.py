@@ -12,6 +12,8 @@ import numpy
 
 MAGIC = b'KWZ1'
 HEADER = 24
+# The first bytes of every picture and sound tell what it is (a WAVE file's take twelve).
+OPENING = 12
 NONE, LEFT, UP, PAETH = range(4)
 
 
@@ -65,9 +67,16 @@ def differences(data, keep, row, step, way):
     return data[:keep] + told.tobytes()
 
 
+def brotli_stream(data):
+    """Brotli over the bytes, the opening ones in a block of their own: the program tells what the
+    file is from them without making the rest whole."""
+    made = brotli.Compressor(quality=11, lgwin=24)
+    return made.process(data[:OPENING]) + made.flush() + made.process(data[OPENING:]) + made.finish()
+
+
 def compress(data):
     keep, row, step, ways = layout(data)
-    stream, way = min(((brotli.compress(differences(data, keep, row, step, way), quality=11, lgwin=24), way)
+    stream, way = min(((brotli_stream(differences(data, keep, row, step, way)), way)
                        for way in ways), key=lambda made: len(made[0]))
     header = MAGIC + struct.pack('<IIIBBH', len(data), keep, row, step, way, 0)
     return header + struct.pack('<I', zlib.crc32(header + stream)) + stream

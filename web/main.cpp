@@ -12,9 +12,9 @@
 #include "game/game_state.h"
 #include "media/pictures.h"
 #include "media/resources.h"
+#include "platform/sdl_backend.h"
 #include "toolkit/application.h"
 #include "toolkit/platform.h"
-#include "toolkit/sdl_backend.h"
 #include "web/chosen_language.h"
 #include "web/closed_curtains.h"
 #include "web/web_backend.h"
@@ -83,7 +83,8 @@ int main(int argc, char* argv[]) {
     // SDL would hand the page back to the browser after every present; the pump's own
     // waits do that, and the presents are gathered.
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
-    kw::SdlBackend sdl(clock, "Kwendo");
+    kw::Application.SetTitle("Kwendo");
+    kw::SdlBackend sdl(clock, kw::Application.Title());
     if (!sdl.HasDisplay()) {
         CannotStart();
         return 1;
@@ -92,7 +93,6 @@ int main(int argc, char* argv[]) {
     sdl.SetUnscaled();
     kw::WebBackend backend(sdl, clock);
     clock.BeforeSleep([&backend](kw::Micros length) { backend.ShowBeforeSleep(length); });
-    kw::Application.SetTitle("Kwendo");
     for (bool farewell = false;; farewell = true) {
         if (farewell) OfferTap(1);
         GameState = TGameState{};

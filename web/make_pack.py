@@ -2,6 +2,7 @@
 """Writes one language's pack for the page (its layout in media/resource_pack.h), each file
 compressed (web/compress.py):
   web/make_pack.py OUT TYPE NAME FILE [TYPE NAME FILE ...]"""
+import os
 import struct
 import sys
 
@@ -27,6 +28,8 @@ def read(path):
 def main():
     out, args = sys.argv[1], sys.argv[2:]
     entries = [(args[i], args[i + 1], compress(read(args[i + 2]))) for i in range(0, len(args), 3)]
+    # Only some build tools make an output's folder before its command runs.
+    os.makedirs(os.path.dirname(os.path.abspath(out)), exist_ok=True)
     with open(out, 'wb') as f:
         f.write(pack(entries))
 

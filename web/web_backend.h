@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "toolkit/sdl_backend.h"
+#include "platform/sdl_backend.h"
 
 namespace kw {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "toolkit/platform.h"
+#include "platform/sdl_window.h"
 
 namespace kw::platform {
 
@@ -62,7 +62,8 @@ bool WindowManagerRuns(Display* display) {
 
 }  // namespace
 
-DesktopHints AskDesktopScale(SDL_Window* window, int pixelsPerPoint) {
+DesktopHints AskDesktopScale(NativeWindow* native, int pixelsPerPoint) {
+    SDL_Window* window = SdlWindow(native);
     DesktopHints desktop;
     // The resource a desktop set to 200 % gives every X program: "Xft.dpi: 192".
     if (const X11Window x = AsX11(window); x.display) desktop.xftDpi = Read<double>(XGetDefault(x.display, "Xft", "dpi"));
@@ -72,7 +73,8 @@ DesktopHints AskDesktopScale(SDL_Window* window, int pixelsPerPoint) {
     return desktop;
 }
 
-void CoverScreenWithoutWindowManager(SDL_Window* window) {
+void CoverScreenWithoutWindowManager(NativeWindow* native) {
+    SDL_Window* window = SdlWindow(native);
     const X11Window x = AsX11(window);
     SDL_Rect screen;
     if (!x.display || WindowManagerRuns(x.display) ||

@@ -4,8 +4,8 @@
 
 namespace kw::platform {
 
-DesktopHints AskDesktopScale(SDL_Window*, int pixelsPerPoint) { return {.pixelsPerPoint = pixelsPerPoint}; }
+DesktopHints AskDesktopScale(NativeWindow*, int pixelsPerPoint) { return {.pixelsPerPoint = pixelsPerPoint}; }
 
-void CoverScreenWithoutWindowManager(SDL_Window*) {}
+void CoverScreenWithoutWindowManager(NativeWindow*) {}
 
 }  // namespace kw::platform

@@ -4,19 +4,19 @@
 #include <SDL_syswm.h>
 #include <windows.h>
 
-#include "toolkit/platform.h"
+#include "platform/sdl_window.h"
 
 namespace kw::platform {
 
-DesktopHints AskDesktopScale(SDL_Window* window, int pixelsPerPoint) {
+DesktopHints AskDesktopScale(NativeWindow* window, int pixelsPerPoint) {
     DesktopHints desktop{.pixelsPerPoint = pixelsPerPoint};
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_WINDOWS)
+    if (SDL_GetWindowWMInfo(SdlWindow(window), &info) && info.subsystem == SDL_SYSWM_WINDOWS)
         desktop.xftDpi = GetDpiForWindow(info.info.win.window);
     return desktop;
 }
 
-void CoverScreenWithoutWindowManager(SDL_Window*) {}
+void CoverScreenWithoutWindowManager(NativeWindow*) {}
 
 }  // namespace kw::platform

@@ -2,8 +2,8 @@
 // The game played without a mouse: the way in chosen before the window is built, keys and
 // switch presses in virtual time, and a child who presses the moment the light reaches what
 // it wants.
-#include "game/access.h"
-#include "game/light.h"
+#include "game/rules/access.h"
+#include "game/rules/light.h"
 #include "game_fixture.h"
 
 class AccessTest : public GameTest {
@@ -31,7 +31,7 @@ protected:
     // Waits, looking every few milliseconds, until `lit` is lit; false if not within `ms`.
     bool WaitForLight(Lit lit, kw::Micros ms) {
         for (kw::Micros waited = 0; waited <= ms; waited += kLookMs) {
-            if (GameState.Lighted == lit) return true;
+            if (Form1->WaysIn.Lighted == lit) return true;
             Wait(kLookMs);
         }
         return false;
@@ -47,7 +47,7 @@ protected:
     // One switch: once the number has been said, presses when the wanted cell's row lights,
     // then when the cell lights.
     void ScanToCell(int cell) {
-        if (GameState.SoundEndsAt > clock.Now()) WaitUntil(GameState.SoundEndsAt);
+        if (Form1->Pacing.SoundEndsAt > clock.Now()) WaitUntil(Form1->Pacing.SoundEndsAt);
         const int slot = SlotOf(cell);
         ASSERT_GE(slot, 0);
         ASSERT_TRUE(WaitForLight(LitRow(slot / 4), RoundMs()));

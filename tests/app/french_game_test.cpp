@@ -17,7 +17,7 @@ protected:
         // Each sound started, with the recording the game finds for it.
         ListenToSoundNames([this](std::string_view name) {
             sounds.emplace_back(name);
-            recordings.push_back(FindResource("WAVE", name).data());
+            recordings.push_back(FindResource(name).data());
         });
     }
     void TearDown() override {
@@ -53,22 +53,22 @@ TEST_F(FrenchGame, AsksForEachNumberInFrenchUnderTheFrenchBanner) {
         SCOPED_TRACE(number);
         const auto prompt = std::find(sounds.begin(), sounds.end(), Prompt(number));
         ASSERT_NE(prompt, sounds.end());
-        const auto french = FindOwnResource(Language::French, "WAVE", Prompt(number));
+        const auto french = FindOwnResource(Language::French, Prompt(number));
         ASSERT_FALSE(french.empty());
         EXPECT_EQ(recordings[static_cast<std::size_t>(prompt - sounds.begin())], french.data());
-        EXPECT_NE(french.data(), FindOwnResource(Language::German, "WAVE", Prompt(number)).data());
+        EXPECT_NE(french.data(), FindOwnResource(Language::German, Prompt(number)).data());
     }
     // The effects between them are the German ones, the only ones there are.
     const auto click = std::find(sounds.begin(), sounds.end(), "SOUND27");
     ASSERT_NE(click, sounds.end());
     EXPECT_EQ(recordings[static_cast<std::size_t>(click - sounds.begin())],
-              FindOwnResource(Language::German, "WAVE", "SOUND27").data());
+              FindOwnResource(Language::German, "SOUND27").data());
 
     EXPECT_EQ(Form1->Label_Punkte->Caption(), std::to_string(GameState.Score) + " points");
     Form1->PaintPendingWithin(Form1->Bounds());
     const Pixel window = ToPixel(Form1->Color());
     EXPECT_TRUE(OnTheFrame("Image_Anleitung", Form1->Image_Anleitung->Left(), Form1->Image_Anleitung->Top(), window));
-    EXPECT_FALSE(FindOwnResource(Language::French, "BITMAP", "Image_Anleitung").empty());
+    EXPECT_FALSE(FindOwnResource(Language::French, "Image_Anleitung").empty());
 }
 
 }  // namespace

@@ -9,8 +9,9 @@
 #include "app/unit_sound.h"
 #include "form_fixture.h"
 #include "game/board.h"
-#include "game/questions.h"
-#include "game/random.h"
+#include "game/game_state.h"
+#include "game/rules/questions.h"
+#include "game/rules/random.h"
 #include "media/audio_output.h"
 
 class GameTest : public FormTest {

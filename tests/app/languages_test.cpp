@@ -102,17 +102,17 @@ TEST_P(LanguageTest, EveryLineFitsItsPlace) {
 TEST_P(LanguageTest, EveryLineIsSpokenInItAndTheEffectsAreGerman) {
     for (const char* name : kSpoken) {
         SCOPED_TRACE(name);
-        const auto own = FindOwnResource(GetParam(), "WAVE", name);
+        const auto own = FindOwnResource(GetParam(), name);
         ASSERT_FALSE(own.empty());
         EXPECT_TRUE(ReadWave(own));
-        EXPECT_EQ(FindResource("WAVE", name).data(), own.data()) << "the game's voice speaks its own language";
+        EXPECT_EQ(FindResource(name).data(), own.data()) << "the game's voice speaks its own language";
     }
     for (const char* name : kEffects) {
         SCOPED_TRACE(name);
         if (!German()) {
-            EXPECT_TRUE(FindOwnResource(GetParam(), "WAVE", name).empty());
+            EXPECT_TRUE(FindOwnResource(GetParam(), name).empty());
         }
-        EXPECT_EQ(FindResource("WAVE", name).data(), FindOwnResource(Language::German, "WAVE", name).data());
+        EXPECT_EQ(FindResource(name).data(), FindOwnResource(Language::German, name).data());
     }
 }
 
@@ -121,7 +121,11 @@ TEST_P(LanguageTest, EveryWordedPictureIsItsOwnAndShownInTheWindow) {
         SCOPED_TRACE(name);
         const bool jpeg = std::string_view(name).starts_with("Image_V") || std::string_view(name).starts_with("Image_N");
         const bool own = German() || !GermanWordServes(GetParam(), name);
-        EXPECT_EQ(FindOwnResource(GetParam(), jpeg ? "JPEG" : "BITMAP", name).empty(), !own);
+        const StoredFile stored = FindOwnStored(GetParam(), name);
+        EXPECT_EQ(stored.bytes.empty(), !own);
+        if (own) {
+            EXPECT_EQ(stored.format, jpeg ? FileFormat::Jpeg : FileFormat::Bitmap);
+        }
         const Bitmap* shown = BuiltInPicture(name);
         ASSERT_NE(shown, nullptr);
         SetLanguage(Language::German);
@@ -141,7 +145,7 @@ TEST_P(LanguageTest, EveryWordedPictureIsItsOwnAndShownInTheWindow) {
     EXPECT_EQ(Form1->Image_VorNach_unten->Picture(),
               BuiltInPicture("Image_VorNach_unten"));
     if (!German()) {
-        EXPECT_TRUE(FindOwnResource(GetParam(), "JPEG", "Image_VorNach_unten").empty());
+        EXPECT_TRUE(FindOwnResource(GetParam(), "Image_VorNach_unten").empty());
     }
 }
 

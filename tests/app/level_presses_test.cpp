@@ -45,7 +45,7 @@ TEST_F(LevelPresses, PressesDuringTheSweepSweepOnceMoreAfterTheLast) {
     EXPECT_EQ(TakeSounds(), std::vector<std::string>(20, "SOUND16"));
     EXPECT_GE(tops, 4);  // the bar kept sweeping while the presses came
     EXPECT_EQ(Form1->ProgressBar1->Position(), 0);
-    EXPECT_FALSE(GameState.LevelSweepRunning);
+    EXPECT_FALSE(Form1->Pacing.LevelSweepRunning);
     // After the last press: the rest of the sweep it fell in, and one whole sweep more.
     EXPECT_GT(done - lastPress, Ms(32 * 15));
     EXPECT_LE(done - lastPress, Ms(2 * 32 * 15 + 30));

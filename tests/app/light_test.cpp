@@ -1,6 +1,6 @@
 // The light of the keyboard and the switches, as plain values: the scan's steps and presses,
 // the arrows and Tab, over full boards and boards that found cells have left.
-#include "game/light.h"
+#include "game/rules/light.h"
 
 #include <gtest/gtest.h>
 

@@ -39,7 +39,7 @@ protected:
 
     // What a whole recording sounds like on the device, followed by `quiet` silent frames.
     static Samples Recording(std::string_view name, std::size_t quiet = 0) {
-        const auto sound = kw::ReadWave(kw::FindResource("WAVE", name));
+        const auto sound = kw::ReadWave(kw::FindResource(name));
         Samples s = kw::ConvertForDevice(*sound, kDevice);
         s.resize(s.size() + 2 * quiet, 0);
         return s;
@@ -66,7 +66,7 @@ TEST_F(SoundPlayer, PlaysTheNamedSoundWholeAndOnce) {
 TEST_F(SoundPlayer, ShortReproachPlaysItsSamplesAndNothingAfterItsForm) {
     // The 7636 bytes after the 44-byte header, at 11000 Hz; the copy of a header that
     // follows the form would sound as a burst of noise.
-    const auto image = kw::FindResource("WAVE", "SOUND22");
+    const auto image = kw::FindResource("SOUND22");
     ASSERT_EQ(image.size(), 7724u);
     const kw::WaveSound samples{11000, 8, 1, image.subspan(44, 7636)};
     Samples expected = kw::ConvertForDevice(samples, kDevice);

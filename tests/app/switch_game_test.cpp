@@ -16,7 +16,7 @@ protected:
 };
 
 TEST_F(OneSwitch, BetweenGamesTheScanGoesOverTheButtonsFromStart) {
-    EXPECT_EQ(GameState.Lighted, LitOn(LitButton::Start));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitOn(LitButton::Start));
     EXPECT_TRUE(Form1->Timer_Scan->Enabled());
     // The frame stands around Start.
     const Rect start = Form1->SpeedButton_Start->WindowRect();
@@ -25,9 +25,9 @@ TEST_F(OneSwitch, BetweenGamesTheScanGoesOverTheButtonsFromStart) {
     const LitButton order[] = {LitButton::Easy, LitButton::Medium, LitButton::Hard, LitButton::Done, LitButton::Start};
     for (int i = 0; i < 5; ++i) {
         WaitUntil(Ms(kPace) * (i + 1) - Ms(60));
-        EXPECT_NE(GameState.Lighted, LitOn(order[i])) << i;
+        EXPECT_NE(Form1->WaysIn.Lighted, LitOn(order[i])) << i;
         WaitUntil(Ms(kPace) * (i + 1) + Ms(60));
-        EXPECT_EQ(GameState.Lighted, LitOn(order[i])) << i;
+        EXPECT_EQ(Form1->WaysIn.Lighted, LitOn(order[i])) << i;
     }
 }
 
@@ -35,24 +35,24 @@ TEST_F(OneSwitch, TheScanWaitsWhileTheVoiceAsksThenStepsRowsAndCells) {
     Press(Key::Enter);  // Start is lit
     ASSERT_TRUE(GameState.GameRunning);
     ASSERT_TRUE(QuestionOpen());
-    const Micros voiceEnds = GameState.SoundEndsAt;
+    const Micros voiceEnds = Form1->Pacing.SoundEndsAt;
     ASSERT_GT(voiceEnds, clock.Now() + Ms(300));  // the number is being said
     Wait(2 * kLookMs);
-    EXPECT_EQ(GameState.Lighted, LitRow(0));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitRow(0));
     // The first row stays lit while the voice speaks and one whole step after it.
     WaitUntil(voiceEnds + Ms(kPace) - Ms(80));
-    EXPECT_EQ(GameState.Lighted, LitRow(0));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitRow(0));
     const Micros firstStep = voiceEnds + Ms(kPace);
     for (int k = 1; k <= 4; ++k) {
         WaitUntil(firstStep + Ms(kPace) * (k - 1) + Ms(80));
-        EXPECT_EQ(GameState.Lighted, LitRow(k % 4)) << k;  // round again after the last
+        EXPECT_EQ(Form1->WaysIn.Lighted, LitRow(k % 4)) << k;  // round again after the last
     }
     // A press opens the lit row; its cells light one by one, and past its end the rows again.
     Press(Key::Space);
-    EXPECT_EQ(GameState.Lighted, LitCell(0));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitCell(0));
     for (const Lit next : {LitCell(1), LitCell(2), LitCell(3), LitRow(0), LitRow(1)}) {
         Wait(kPace);
-        EXPECT_EQ(GameState.Lighted, next);
+        EXPECT_EQ(Form1->WaysIn.Lighted, next);
     }
     // The lit row's cells show their yellow faces, the others their orange ones (but the
     // wanted one, which the blink hint has taken over by now).
@@ -74,13 +74,13 @@ TEST_F(OneSwitch, AfterEachAnswerTheScanBeginsAgainOnTheFirstRow) {
     TakeSounds();
     Press(Key::Space);
     EXPECT_EQ(GameState.MissCount, 1);
-    EXPECT_EQ(GameState.Lighted, LitRow(0));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitRow(0));
     EXPECT_EQ(GameState.QuestionIndex, 0);
     // Then the right one; the next question begins on the first row still holding a cell.
     ScanToCell(wanted);
     EXPECT_EQ(GameState.QuestionIndex, 1);
     Wait(2 * kLookMs);
-    EXPECT_EQ(GameState.Lighted.kind, Lit::Kind::Row);
+    EXPECT_EQ(Form1->WaysIn.Lighted.kind, Lit::Kind::Row);
 }
 
 TEST_F(OneSwitch, TouchingTheScreenAnywhereIsTheSwitch) {
@@ -89,10 +89,10 @@ TEST_F(OneSwitch, TouchingTheScreenAnywhereIsTheSwitch) {
     EXPECT_TRUE(GameState.GameRunning);
     // Over the board the pointer lights nothing: the scan's light stays on the first row.
     Wait(2 * kLookMs);
-    ASSERT_EQ(GameState.Lighted, LitRow(0));
+    ASSERT_EQ(Form1->WaysIn.Lighted, LitRow(0));
     const int below = GameState.CellArrangement[12];
     MoveOver(10, Centre(CellPanel(below)));
-    EXPECT_EQ(GameState.Lighted, LitRow(0));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitRow(0));
     EXPECT_TRUE(CellFace(below)->Visible());
     EXPECT_EQ(GameState.QuestionIndex, 0);
 }
@@ -121,7 +121,7 @@ TEST_P(ScannedGame, TheLevelStartAndEveryAnswerBySwitchEachForFullPoints) {
     EXPECT_EQ(GameState.QuestionIndex, 16);
     // The board clears; the scan goes back to the buttons, from Start.
     Wait(2 * kLookMs);
-    EXPECT_EQ(GameState.Lighted, LitOn(LitButton::Start));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitOn(LitButton::Start));
     std::cout << "a scanned game on level " << c.level << " took " << (clock.Now() - started) / 1000 << " ms\n";
 }
 

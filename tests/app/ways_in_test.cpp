@@ -81,51 +81,51 @@ protected:
 };
 
 TEST_F(TwoSwitches, SpaceLightsTheNextEnterChoosesNothingMovesByItself) {
-    EXPECT_EQ(GameState.Lighted, LitOn(LitButton::Start));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitOn(LitButton::Start));
     Wait(10000);
-    EXPECT_EQ(GameState.Lighted, LitOn(LitButton::Start));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitOn(LitButton::Start));
     Press(Key::Space);
-    EXPECT_EQ(GameState.Lighted, LitOn(LitButton::Easy));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitOn(LitButton::Easy));
     Press(Key::Space);
     Press(Key::Enter);  // the middle level
     EXPECT_EQ(GameState.Level, 1);
     for (int i = 0; i < 3; ++i) Press(Key::Space);  // hard, Fertig, Start
-    EXPECT_EQ(GameState.Lighted, LitOn(LitButton::Start));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitOn(LitButton::Start));
     Press(Key::Enter);
     ASSERT_TRUE(QuestionOpen());
     Wait(2 * kLookMs);
-    EXPECT_EQ(GameState.Lighted, LitRow(0));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitRow(0));
     Wait(10000);
-    EXPECT_EQ(GameState.Lighted, LitRow(0));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitRow(0));
     // Down to the wanted cell's row, into it, along to the cell, and chosen.
     const int slot = SlotOf(WantedCell());
     for (int r = 0; r < slot / 4; ++r) Press(Key::Space);
-    EXPECT_EQ(GameState.Lighted, LitRow(slot / 4));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitRow(slot / 4));
     Press(Key::Enter);
     for (int c = 0; c < slot % 4; ++c) Press(Key::Space);
-    EXPECT_EQ(GameState.Lighted, LitCell(slot));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitCell(slot));
     EXPECT_FALSE(CellFace(WantedCell())->Visible());  // its yellow face
     Press(Key::Enter);
     EXPECT_EQ(GameState.QuestionIndex, 1);
     EXPECT_GT(GameState.Score, 0);
-    EXPECT_EQ(GameState.Lighted, LitRow(0));  // the first row again
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitRow(0));  // the first row again
 }
 
 class Keyboard : public AccessTest {
 protected:
     AccessSettings Way() const override { return {}; }  // the mouse's game, with keys beside it
     void ArrowsTo(int slot) {
-        ASSERT_EQ(GameState.Lighted.kind, Lit::Kind::Cell);
-        const int from = GameState.Lighted.index;
+        ASSERT_EQ(Form1->WaysIn.Lighted.kind, Lit::Kind::Cell);
+        const int from = Form1->WaysIn.Lighted.index;
         const int across = slot % 4 - from % 4, down = slot / 4 - from / 4;
         for (int i = 0; i < std::abs(across); ++i) Press(across > 0 ? Key::Right : Key::Left);
         for (int i = 0; i < std::abs(down); ++i) Press(down > 0 ? Key::Down : Key::Up);
-        ASSERT_EQ(GameState.Lighted, LitCell(slot));
+        ASSERT_EQ(Form1->WaysIn.Lighted, LitCell(slot));
     }
 };
 
 TEST_F(Keyboard, TabReachesStartTheLevelsFertigAndTheBoardInThatOrder) {
-    EXPECT_EQ(GameState.Lighted, Lit{});
+    EXPECT_EQ(Form1->WaysIn.Lighted, Lit{});
     EXPECT_FALSE(Form1->ShownMarks().FocusFrame());  // no frame until a key is used
     EXPECT_FALSE(Form1->Timer_Scan->Enabled());
     const std::pair<Lit, const Control*> stops[] = {
@@ -135,18 +135,18 @@ TEST_F(Keyboard, TabReachesStartTheLevelsFertigAndTheBoardInThatOrder) {
     };
     for (const auto& [lit, control] : stops) {
         Press(Key::Tab);
-        EXPECT_EQ(GameState.Lighted, lit);
+        EXPECT_EQ(Form1->WaysIn.Lighted, lit);
         EXPECT_EQ(Form1->ShownMarks().FocusFrame(), control->WindowRect());
     }
     Press(Key::Tab);
-    EXPECT_EQ(GameState.Lighted, LitOn(LitButton::Start));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitOn(LitButton::Start));
     Press(Key::BackTab);
-    EXPECT_EQ(GameState.Lighted, LitCell(0));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitCell(0));
 }
 
 TEST_F(Keyboard, LevelStartAndAnswersByArrowsAndEnter) {
     Press(Key::Enter);  // the first key shows where the light is: Start
-    EXPECT_EQ(GameState.Lighted, LitOn(LitButton::Start));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitOn(LitButton::Start));
     EXPECT_FALSE(GameState.GameRunning);
     Press(Key::Tab);
     Press(Key::Tab);
@@ -159,7 +159,7 @@ TEST_F(Keyboard, LevelStartAndAnswersByArrowsAndEnter) {
     ASSERT_TRUE(GameState.GameRunning);
     ASSERT_TRUE(QuestionOpen());
     Press(Key::Down);  // onto the board
-    EXPECT_EQ(GameState.Lighted, LitCell(0));
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitCell(0));
     TakeSounds();
     for (int answer = 0; answer < 3; ++answer) {
         const int cell = WantedCell();
@@ -185,7 +185,7 @@ TEST_F(Keyboard, TheMouseStillPlaysBesideIt) {
     StartGame();
     AnswerRight(500);
     EXPECT_EQ(GameState.Score, 5);
-    EXPECT_EQ(GameState.Lighted, LitOn(LitButton::Start));  // the keyboard's light stays where it was
+    EXPECT_EQ(Form1->WaysIn.Lighted, LitOn(LitButton::Start));  // the keyboard's light stays where it was
 }
 
 class RestingPointer : public AccessTest {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "draws.h"
-#include "game/arrangement.h"
+#include "game/rules/arrangement.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "game/random.h"
+#include "game/rules/random.h"
 
 // Hands out the scripted numbers in turn and keeps the bound of every draw.
 struct Script {

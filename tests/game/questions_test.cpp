@@ -5,7 +5,7 @@
 #include <set>
 
 #include "draws.h"
-#include "game/questions.h"
+#include "game/rules/questions.h"
 
 namespace {
 

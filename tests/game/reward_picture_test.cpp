@@ -4,7 +4,7 @@
 #include <set>
 
 #include "draws.h"
-#include "game/reward_picture.h"
+#include "game/rules/reward_picture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game/scoring.h"
-#include "game/sounds.h"
+#include "game/rules/scoring.h"
+#include "game/rules/sounds.h"
 
 namespace {
 

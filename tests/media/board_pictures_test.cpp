@@ -59,7 +59,9 @@ std::vector<BoardPicture> KeyedPictures() {
 }
 
 std::span<const std::uint8_t> StoredBytes(const BoardPicture& p) {
-    return FindResource(p.stored == Stored::Bitmap24 ? "BITMAP" : "JPEG", p.name);
+    const StoredFile stored = FindStored(p.name);
+    EXPECT_EQ(stored.format, p.stored == Stored::Bitmap24 ? FileFormat::Bitmap : FileFormat::Jpeg) << p.name;
+    return stored.bytes;
 }
 
 // The frame header of a JPEG file image: its marker and each component's sampling byte.
@@ -229,7 +231,7 @@ TEST(Curtains, UpperCurtainsRunOnIntoTheLowerOne) {
 
 // One 32 x 32 image of 32 bits per pixel, every pixel fully opaque.
 TEST(BoardIcon, IsOneOpaque32BitImageOf32By32) {
-    const auto file = FindResource("ICON", "Kwendo");
+    const auto file = FindResource("Kwendo");
     ASSERT_GE(file.size(), 6u + 16u);
     EXPECT_EQ(LoadLe16(&file[4]), 1) << "images in the file";
     EXPECT_EQ(file[6], 32);

@@ -87,7 +87,7 @@ class HiddenPictureTest : public ::testing::TestWithParam<HiddenPicture> {};
 
 TEST_P(HiddenPictureTest, IsStoredInItsBitmapLayout) {
     const HiddenPicture& p = GetParam();
-    std::span<const std::uint8_t> bytes = FindResource("BITMAP", p.name);
+    std::span<const std::uint8_t> bytes = FindResource(p.name);
     ASSERT_GE(bytes.size(), 66u);
     EXPECT_EQ(bytes[0], 'B');
     EXPECT_EQ(bytes[1], 'M');

@@ -63,7 +63,7 @@ std::vector<LanguageRecording> EveryLanguagesRecordings() {
 }
 
 std::span<const std::uint8_t> Image(Language language, std::string_view name) {
-    return FindOwnResource(language, "WAVE", name);
+    return FindOwnResource(language, name);
 }
 
 std::size_t DataOffset(std::span<const std::uint8_t> image, const WaveSound& sound) {

@@ -239,7 +239,7 @@ TEST(WaveReader, StaysInsideMangledRecordings) {
     int recordings = 0;
     int accepted = 0;
     for (int n = 0; n <= 27; ++n) {
-        const auto original = FindResource("WAVE", "SOUND" + std::to_string(n));
+        const auto original = FindResource("SOUND" + std::to_string(n));
         if (original.empty()) continue;
         ++recordings;
         for (int round = 0; round < 200; ++round) {

@@ -11,7 +11,7 @@
 #include "app/mouse_present.h"
 #include "app/unit_sound.h"
 #include "game/game_state.h"
-#include "game/random.h"
+#include "game/rules/random.h"
 #include "media/audio_output.h"
 #include "tests/monkey/hand.h"
 #include "tests/monkey/referee.h"

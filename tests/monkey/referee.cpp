@@ -5,7 +5,7 @@
 #include "app/form1.h"
 #include "game/board.h"
 #include "game/game_state.h"
-#include "game/questions.h"
+#include "game/rules/questions.h"
 #include "toolkit/application.h"
 
 namespace {

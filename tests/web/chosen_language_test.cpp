@@ -47,13 +47,13 @@ void ExpectFoundAsThePackHasIt(const Bytes& bytes) {
     ASSERT_NE(pack, nullptr);
     for (std::size_t i = 0; i < pack->Table().count; ++i) {
         const EmbeddedResource& file = pack->Table().entries[i];
-        const auto found = FindResource(file.type, file.name);
+        const auto found = FindResource(file.name);
         const auto whole = Decompress({file.begin, file.end});
         ASSERT_TRUE(whole) << file.name;
         EXPECT_TRUE(std::equal(found.begin(), found.end(), whole->begin(), whole->end())) << file.name;
     }
     for (const char* type : {"WAVE", "BITMAP", "JPEG"})
-        for (std::string_view name : ResourceNames(type)) EXPECT_FALSE(FindResource(type, name).empty()) << name;
+        for (std::string_view name : ResourceNames(type)) EXPECT_FALSE(FindResource(name).empty()) << name;
 }
 
 struct Visit {
@@ -98,14 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
 // place; one cut short, changed or missing is refused and leaves what there was.
 TEST(SharedPack, PutInPlaceOfTheBuiltInFilesOnlyWhole) {
     const Bytes shared = PackFile("kwendo.pack");
-    const auto before = FindResource("JPEG", "Image_Zahlenfeld");
+    const auto before = FindResource("Image_Zahlenfeld");
     ASSERT_FALSE(before.empty());
     for (const Bytes& spoilt : {Damaged(shared), Changed(shared), Bytes{}}) EXPECT_FALSE(UseSharedResourcePack(spoilt));
-    EXPECT_EQ(FindResource("JPEG", "Image_Zahlenfeld").data(), before.data());
+    EXPECT_EQ(FindResource("Image_Zahlenfeld").data(), before.data());
 
     ASSERT_TRUE(UseSharedResourcePack(shared));
     ExpectFoundAsThePackHasIt(shared);
-    EXPECT_NE(FindResource("JPEG", "Image_Zahlenfeld").data(), before.data()) << "the pack's, made whole";
+    EXPECT_NE(FindResource("Image_Zahlenfeld").data(), before.data()) << "the pack's, made whole";
 }
 
 }  // namespace

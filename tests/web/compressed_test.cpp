@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "media/compressed.h"
+#include "media/file_format.h"
 #include "media/resource_pack.h"
 #include "toolkit/embedded.h"
 
@@ -50,8 +51,8 @@ TEST(Compressed, EveryPackHoldsItsFilesExactly) {
         const auto pack = ResourcePack::Read(Pack(language.empty() ? "kwendo.pack" : "kwendo-" + language + ".pack"));
         ASSERT_NE(pack, nullptr) << language;
         if (language.empty()) {
-            EXPECT_FALSE(FindEmbedded(pack->Table(), "JPEG", "Image_Zahlenfeld").empty());
-            EXPECT_TRUE(FindEmbedded(pack->Table(), "WAVE", "SOUND0").empty()) << "a recording with words";
+            EXPECT_FALSE(FindEmbedded(pack->Table(), "Image_Zahlenfeld").empty());
+            EXPECT_TRUE(FindEmbedded(pack->Table(), "SOUND0").empty()) << "a recording with words";
         }
         for (std::size_t i = 0; i < pack->Table().count; ++i) {
             const EmbeddedResource& file = pack->Table().entries[i];
@@ -68,11 +69,38 @@ TEST(Compressed, EveryPackHoldsItsFilesExactly) {
     EXPECT_EQ(waysMet, (std::set<int>{0, 1, 2, 3}));
 }
 
+// What a file is, its first bytes tell without the rest made whole: the stream's first block
+// holds them alone.
+TEST(Compressed, EveryFileTellsWhatItIsFromItsOpening) {
+    const std::map<std::string, FileFormat> formats = {
+        {"WAVE", FileFormat::Wave}, {"BITMAP", FileFormat::Bitmap}, {"JPEG", FileFormat::Jpeg}, {"ICON", FileFormat::Icon}};
+    for (const std::string language : {"", "de", "en", "fr", "es", "it"}) {
+        const auto pack = ResourcePack::Read(Pack(language.empty() ? "kwendo.pack" : "kwendo-" + language + ".pack"));
+        ASSERT_NE(pack, nullptr) << language;
+        for (std::size_t i = 0; i < pack->Table().count; ++i) {
+            const EmbeddedResource& file = pack->Table().entries[i];
+            const Bytes original = Read(Original(file, language));
+            const Bytes opening = Opening({file.begin, file.end}, kFormatBytes);
+            EXPECT_EQ(opening, Bytes(original.begin(), original.begin() + kFormatBytes)) << language << " " << file.name;
+            EXPECT_EQ(FormatOf(opening), formats.at(file.type)) << language << " " << file.name;
+        }
+    }
+    // Asked for more, it gives the header stored as it is, and no byte told as a difference.
+    const auto shared = ResourcePack::Read(Pack("kwendo.pack"));
+    ASSERT_NE(shared, nullptr);
+    const auto stored = FindEmbedded(shared->Table(), "SpeedButton_leicht");
+    const Bytes whole = Decompress(stored).value();
+    const std::size_t keep = stored[8] | stored[9] << 8 | stored[10] << 16 | stored[11] << 24;
+    ASSERT_LT(keep, whole.size());
+    EXPECT_EQ(Opening(stored, SIZE_MAX), Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(keep)));
+}
+
 TEST(Compressed, FilesAsTheyAreAreNotCompressed) {
     const Bytes plain = Read(fs::path(KWENDO_ASSETS) / "pictures" / "SpeedButton_leicht.bmp");
     EXPECT_FALSE(IsCompressed(plain));
     EXPECT_FALSE(Decompress(plain));
     EXPECT_FALSE(Decompress(Bytes{'K', 'W', 'Z', '1'}));
+    EXPECT_TRUE(Opening(plain, kFormatBytes).empty());
 }
 
 // A header field overwritten at `at`, or the stream cut or changed.
@@ -89,7 +117,7 @@ class DamagedFile : public testing::TestWithParam<Damage> {};
 TEST_P(DamagedFile, Refused) {
     const auto shared = ResourcePack::Read(Pack("kwendo.pack"));
     ASSERT_NE(shared, nullptr);
-    const auto file = FindEmbedded(shared->Table(), "BITMAP", "SpeedButton_leicht");
+    const auto file = FindEmbedded(shared->Table(), "SpeedButton_leicht");
     Bytes stored(file.begin(), file.end());
     ASSERT_TRUE(Decompress(stored));
     const Damage& damage = GetParam();

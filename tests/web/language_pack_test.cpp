@@ -52,9 +52,9 @@ const std::vector<Entry> kItalian = {{"WAVE", "SOUND0", "zero"}, {"BITMAP", "Spe
 TEST(LanguagePack, EveryFileFoundByTypeAndName) {
     const auto pack = ResourcePack::Read(Pack(kItalian));
     ASSERT_NE(pack, nullptr);
-    EXPECT_EQ(Text(FindEmbedded(pack->Table(), "WAVE", "SOUND0")), "zero");
-    EXPECT_EQ(Text(FindEmbedded(pack->Table(), "BITMAP", "SpeedButton_Start")), "via!");
-    EXPECT_TRUE(FindEmbedded(pack->Table(), "WAVE", "SOUND1").empty());
+    EXPECT_EQ(Text(FindEmbedded(pack->Table(), "SOUND0")), "zero");
+    EXPECT_EQ(Text(FindEmbedded(pack->Table(), "SpeedButton_Start")), "via!");
+    EXPECT_TRUE(FindEmbedded(pack->Table(), "SOUND1").empty());
     EXPECT_EQ(pack->Table().count, 3u);
     EXPECT_NE(ResourcePack::Read(Pack({})), nullptr) << "a language with nothing of its own";
 }
@@ -114,14 +114,14 @@ TEST(LanguagePack, AFileThatCannotBeMadeWholeRefused) {
 // not one changes nothing.
 TEST(LanguagePack, PutInPlaceOfTheLanguagesOwn) {
     SetLanguage(Language::Italian);
-    const std::string german22 = Text(FindOwnResource(Language::German, "WAVE", "SOUND22"));
+    const std::string german22 = Text(FindOwnResource(Language::German, "SOUND22"));
     EXPECT_FALSE(UseResourcePack(Language::Italian, {'K', 'W', 'P', 'K'}));
-    EXPECT_NE(Text(FindResource("WAVE", "SOUND0")), "zero");
+    EXPECT_NE(Text(FindResource("SOUND0")), "zero");
     ASSERT_TRUE(UseResourcePack(Language::Italian, Pack({{"WAVE", "SOUND0", "zero"}})));
-    EXPECT_EQ(Text(FindResource("WAVE", "SOUND0")), "zero");
-    EXPECT_EQ(Text(FindResource("WAVE", "SOUND22")), german22);
+    EXPECT_EQ(Text(FindResource("SOUND0")), "zero");
+    EXPECT_EQ(Text(FindResource("SOUND22")), german22);
     SetLanguage(Language::German);
-    EXPECT_NE(Text(FindResource("WAVE", "SOUND0")), "zero");
+    EXPECT_NE(Text(FindResource("SOUND0")), "zero");
 }
 
 }  // namespace

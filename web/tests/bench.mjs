@@ -1,7 +1,9 @@
 // The page's figures: its first contentful paint and the moment it is ready for the tap, after
 // navigation (cold cache, loopback, a browser already running); what crosses the wire (and what
 // would with gzip or brotli); the idle main thread; how soon the opening begins after a tap at
-// once, the pace of the opening and of a shuffle, and the slowest display frame of each.
+// once, the pace of the opening and of a shuffle, and the slowest display frame of each; the
+// page's memory once the curtains are open: the program's own (its WebAssembly memory, which
+// grows to the most it ever held and does not shrink) and the script's heap.
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node bench.mjs
 // In German unless KWENDO_LANGUAGE names another (with that language's frame as the reference).
 import { existsSync, readdirSync, statSync } from 'node:fs';
@@ -33,6 +35,17 @@ async function coldLoad(url) {
     });
     // The browser is already running when a child's page is opened: it settles first, so that
     // its own start is not counted. The cache is cold all the same: a new profile every run.
+    // The program's memory, kept where the bench can read it once the program has made it.
+    await page.evaluateOnNewDocument(() => {
+      const keep = made => {
+        const memory = Object.values((made.instance || made).exports).find(v => v instanceof WebAssembly.Memory);
+        if (memory) window.kwendoMemory = memory;
+        return made;
+      };
+      const instantiate = WebAssembly.instantiate, streaming = WebAssembly.instantiateStreaming;
+      WebAssembly.instantiate = (...args) => instantiate(...args).then(keep);
+      if (streaming) WebAssembly.instantiateStreaming = (...args) => streaming(...args).then(keep);
+    });
     await page.goto('about:blank');
     await new Promise(r => setTimeout(r, SETTLE_MS));
     await page.goto(url);
@@ -128,6 +141,9 @@ try {
       const beforeOpening = await slowestFrame(load.page, tappedAt, opening.from);
       const openingFrame = await slowestFrame(load.page, opening.from, opening.to);
       await until('the opening', async () => differingPixels(await frameOf(load.page), REFERENCE.pixels) === 0, 20, 200);
+      const programMemory = await load.page.evaluate(() => window.kwendoMemory ? window.kwendoMemory.buffer.byteLength : NaN);
+      await load.cdp.send('Performance.enable');
+      const scriptHeap = (await load.cdp.send('Performance.getMetrics')).metrics.find(m => m.name === 'JSHeapUsedSize').value;
       const idle = await busyShare(load.cdp, 10);
       const before = cellsOnBoard(await frameOf(load.page));
       const startedAt = await watchFrames(load.page);
@@ -135,7 +151,7 @@ try {
       const shuffle = await motionSeconds(load.page, BOARD);
       const shuffleFrame = await slowestFrame(load.page, startedAt, shuffle.to);
       const steps = slideSteps(before, cellsOnBoard(await frameOf(load.page)));
-      figures.push({ firstPaint: load.firstPaint, ready: load.ready, bytes: load.bytes(), encoding: load.encoding, idle,
+      figures.push({ firstPaint: load.firstPaint, ready: load.ready, bytes: load.bytes(), encoding: load.encoding, idle, programMemory, scriptHeap,
         wait: opening.from - tappedAt, beforeOpening, opening: opening.seconds, openingFrame, shuffle: shuffle.seconds, steps, shuffleFrame });
     } finally {
       await load.chromium.close();
@@ -151,6 +167,7 @@ try {
     console.log(`run ${i + 1}: first contentful paint ${ms(f.firstPaint)}, ready for the tap ${ms(f.ready)}, transferred ${mb(f.bytes)} (${f.encoding}), ` +
       `idle main thread busy ${(f.idle * 100).toFixed(1)} %, opening begun ${(f.wait / 1000).toFixed(2)} s after the tap (slowest frame ${ms(f.beforeOpening)}), ` +
       `opening ${f.opening.toFixed(2)} s (slowest frame ${ms(f.openingFrame)}), ` +
+      `memory after the opening: the program's ${mb(f.programMemory)}, the script's heap ${mb(f.scriptHeap)}, ` +
       `shuffle ${f.shuffle.toFixed(2)} s (${f.steps} slide steps, ${(1000 * f.shuffle / f.steps).toFixed(2)} ms a step; slowest frame ${ms(f.shuffleFrame)})`);
   console.log(`every file of the page in ${LANGUAGE} as the server sends it: gzip ${mb(sent('.gz'))}, brotli ${mb(sent('.br'))}`);
 } finally {

@@ -1,8 +1,6 @@
-#include "game/random.h"
+#include "game/rules/random.h"
 
 #include <random>
-
-#include "toolkit/application.h"
 
 namespace {
 
@@ -19,10 +17,10 @@ Generator& TheGenerator() {
 
 }  // namespace
 
-void Randomize() {
+void Randomize(std::int64_t now) {
     Generator& g = TheGenerator();
-    const auto now = static_cast<std::uint64_t>(kw::Application.GetClock().Now());
-    std::seed_seq seq{g.runSeed, static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32), ++g.reseeds};
+    const auto bits = static_cast<std::uint64_t>(now);
+    std::seed_seq seq{g.runSeed, static_cast<std::uint32_t>(bits), static_cast<std::uint32_t>(bits >> 32), ++g.reseeds};
     g.engine.seed(seq);
 }
 

@@ -1,16 +1,14 @@
-#include "game/questions.h"
+#include "game/rules/questions.h"
 
 bool QuestionOpen(const TGameState& state) { return state.QuestionIndex < kQuestionsPerGame; }
 
-bool QuestionOpen() { return QuestionOpen(GameState); }
-
 int CoincidenceCount(const QuestionOrderTable& order, const Arrangement& arrangement) {
     int count = 0;
-    for (int k = 0; k <= 14; ++k) {
+    for (int k = 0; k < kCells - 1; ++k) {
         const std::int32_t cell = arrangement[k];
         if (order[k + 1] == cell) ++count;
-        if (k >= 4 && order[k - 4] == cell) ++count;
-        if (k <= 10 && order[k + 4] == cell) ++count;
+        if (k >= kBoardColumns && order[k - kBoardColumns] == cell) ++count;
+        if (k + kBoardColumns < kCells - 1 && order[k + kBoardColumns] == cell) ++count;
     }
     return count;
 }
@@ -50,10 +48,4 @@ QuestionOrderTable QuestionOrderFor(Level level, const Arrangement& arrangement,
         order = RandomOrder(draw);
     } while (CoincidenceCount(order, arrangement) > kMostCoincidences);
     return order;
-}
-
-void DrawQuestionOrder() {
-    const Level level = LevelOf(GameState.Level);
-    if (level != Level::Easy) Randomize();
-    GameState.QuestionOrder = QuestionOrderFor(level, GameState.CellArrangement, Random);
 }

@@ -4,6 +4,7 @@
 // positions are mapped back.
 #include <deque>
 #include <functional>
+#include <string>
 
 #include "toolkit/backend.h"
 #include "toolkit/touch_pointer.h"
@@ -17,8 +18,9 @@ namespace kw {
 
 class SdlBackend final : public Backend {
 public:
-    // appName names the program to the desktop (window class) and the audio server.
-    SdlBackend(Clock& clock, const char* appName);
+    // The application's title names the program to the desktop (window class), the display
+    // and the audio server.
+    SdlBackend(Clock& clock, const std::string& title);
     ~SdlBackend() override;
 
     // Before the window opens: a whole factor for the frame (0: as the desktop asks),

@@ -1,6 +1,6 @@
-#include "game/reward_picture.h"
+#include "game/rules/reward_picture.h"
 
-#include "game/level.h"
+#include "game/rules/level.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/game_state.h"
-#include "game/level.h"
+#include "game/rules/game_state.h"
+#include "game/rules/level.h"
 
 // Points for a right click after `ticks` of the answer time on `level`.
 std::uint16_t PointsFor(std::uint16_t ticks, Level level);

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-using OccupiedSlots = std::array<bool, 16>;
+#include "game/rules/grid.h"
+
+using OccupiedSlots = std::array<bool, kCells>;
 
 // The buttons in the order the keyboard's Tab and the scan between games reach them.
 enum class LitButton : std::uint8_t { Start, Easy, Medium, Hard, Done };

@@ -1,27 +1,24 @@
-#include "game/light.h"
+#include "game/rules/light.h"
 
 #include <cstdlib>
 
 namespace {
 
-constexpr int kRows = 4;
-constexpr int kColumns = 4;
-
 bool RowHoldsCell(const OccupiedSlots& board, int row) {
-    for (int c = 0; c < kColumns; ++c)
-        if (board[row * kColumns + c]) return true;
+    for (int c = 0; c < kBoardColumns; ++c)
+        if (board[row * kBoardColumns + c]) return true;
     return false;
 }
 
 // The first cell of `row` from column `from` on, if any.
 std::optional<int> CellInRow(const OccupiedSlots& board, int row, int from) {
-    for (int c = from; c < kColumns; ++c)
-        if (board[row * kColumns + c]) return row * kColumns + c;
+    for (int c = from; c < kBoardColumns; ++c)
+        if (board[row * kBoardColumns + c]) return row * kBoardColumns + c;
     return std::nullopt;
 }
 
 Lit FirstCell(const OccupiedSlots& board) {
-    for (int s = 0; s < kRows * kColumns; ++s)
+    for (int s = 0; s < kCells; ++s)
         if (board[s]) return LitCell(s);
     return {};
 }
@@ -29,7 +26,7 @@ Lit FirstCell(const OccupiedSlots& board) {
 }  // namespace
 
 Lit FirstRow(const OccupiedSlots& board) {
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < kBoardRows; ++r)
         if (RowHoldsCell(board, r)) return LitRow(r);
     return {};
 }
@@ -37,14 +34,14 @@ Lit FirstRow(const OccupiedSlots& board) {
 Lit ScanStep(Lit lit, const OccupiedSlots& board) {
     switch (lit.kind) {
         case Lit::Kind::Row:
-            for (int k = 1; k <= kRows; ++k) {
-                const int r = (lit.index + k) % kRows;
+            for (int k = 1; k <= kBoardRows; ++k) {
+                const int r = (lit.index + k) % kBoardRows;
                 if (RowHoldsCell(board, r)) return LitRow(r);
             }
             return {};
         case Lit::Kind::Cell: {
-            const int row = lit.index / kColumns;
-            if (auto next = CellInRow(board, row, lit.index % kColumns + 1)) return LitCell(*next);
+            const int row = lit.index / kBoardColumns;
+            if (auto next = CellInRow(board, row, lit.index % kBoardColumns + 1)) return LitCell(*next);
             return RowHoldsCell(board, row) ? LitRow(row) : FirstRow(board);
         }
         case Lit::Kind::Button:
@@ -71,14 +68,14 @@ ScanPress PressOn(Lit lit, const OccupiedSlots& board) {
 
 Lit ArrowMove(Lit lit, Direction toward, const OccupiedSlots& board) {
     if (lit.kind != Lit::Kind::Cell) return FirstCell(board).kind == Lit::Kind::Nothing ? lit : FirstCell(board);
-    const int row = lit.index / kColumns, column = lit.index % kColumns;
+    const int row = lit.index / kBoardColumns, column = lit.index % kBoardColumns;
     const bool across = toward == Direction::Left || toward == Direction::Right;
     const int sign = toward == Direction::Right || toward == Direction::Down ? 1 : -1;
     std::optional<int> best;
     int bestAlong = 0, bestAside = 0;
-    for (int s = 0; s < kRows * kColumns; ++s) {
+    for (int s = 0; s < kCells; ++s) {
         if (!board[s]) continue;
-        const int dRow = s / kColumns - row, dColumn = s % kColumns - column;
+        const int dRow = s / kBoardColumns - row, dColumn = s % kBoardColumns - column;
         const int along = sign * (across ? dColumn : dRow);
         const int aside = std::abs(across ? dRow : dColumn);
         if (along <= 0) continue;

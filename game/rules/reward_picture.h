@@ -2,8 +2,8 @@
 // The picture hidden behind the cells, chosen anew for every game.
 #include <cstdint>
 
-#include "game/game_state.h"
-#include "game/random.h"
+#include "game/rules/game_state.h"
+#include "game/rules/random.h"
 
 // The hidden pictures by PictureNumber.
 enum class HiddenPicture : std::uint16_t {

@@ -3,10 +3,10 @@
 #include <array>
 #include <cstdint>
 
-#include "game/board.h"
-#include "game/game_state.h"
-#include "game/level.h"
-#include "game/random.h"
+#include "game/rules/game_state.h"
+#include "game/rules/grid.h"
+#include "game/rules/level.h"
+#include "game/rules/random.h"
 
 constexpr int kQuestionsPerGame = kCells;  // every number once
 
@@ -16,7 +16,6 @@ using QuestionOrderTable = std::array<std::uint16_t, kQuestionsPerGame>;
 // and the first prompt, and after the last answer, QuestionIndex stands at 16 and no
 // question is open.
 bool QuestionOpen(const TGameState& state);
-bool QuestionOpen();  // of GameState
 
 // How closely an order follows the board: one for each question m whose cell stands on
 // the slot before slot m, below it or above it (37 comparisons; slot 15 is never looked at).
@@ -28,6 +27,3 @@ constexpr int kMostCoincidences = 2;
 // The order of a new game: 0 to 15 on the easy level, else a random order that follows
 // `arrangement` by at most kMostCoincidences.
 QuestionOrderTable QuestionOrderFor(Level level, const Arrangement& arrangement, const Draw& draw);
-// QuestionOrderFor the level and the arrangement of GameState, into its QuestionOrder; a
-// random order reseeds the generator first.
-void DrawQuestionOrder();

@@ -1,4 +1,4 @@
-#include "game/arrangement.h"
+#include "game/rules/arrangement.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "game/scoring.h"
+#include "game/rules/scoring.h"
 
 #include <algorithm>
 
-#include "game/sounds.h"
+#include "game/rules/sounds.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/access.h"
+#include "game/rules/access.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "toolkit/sdl_backend.h"
+#include "platform/sdl_backend.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "toolkit/platform.h"
+#include "platform/sdl_window.h"
 #include "toolkit/smooth_scale.h"
 
 namespace kw {
@@ -35,7 +35,8 @@ Key KeyOf(const SDL_Keysym& sym) {
 
 }  // namespace
 
-SdlBackend::SdlBackend(Clock& clock, const char* appName) : clock_(clock) {
+SdlBackend::SdlBackend(Clock& clock, const std::string& title) : clock_(clock) {
+    const char* appName = title.c_str();
     SDL_SetHint(SDL_HINT_APP_NAME, appName);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, appName);
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", appName, 0);
@@ -63,7 +64,7 @@ void SdlBackend::SetFit(int scale, bool fullScreen) {
 
 // The desktop's scale, as long as the window still fits the screen's usable area at it.
 int SdlBackend::DesktopScaleThatFits(int width, int height) const {
-    const int scale = DesktopScale(platform::AskDesktopScale(window_, pixelsPerPoint_));
+    const int scale = DesktopScale(platform::AskDesktopScale(platform::Native(window_), pixelsPerPoint_));
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &usable) != 0) return scale;
     return FitFrame(width, height, usable.w * pixelsPerPoint_, usable.h * pixelsPerPoint_, scale).scale;
@@ -87,7 +88,7 @@ void SdlBackend::OpenWindow(const std::string& caption, int width, int height, c
     pixelsPerPoint_ = std::max(1, pixelWidth / std::max(1, pointWidth));
     if (fullScreen_) {
         cap_ = chosenScale_;
-        platform::CoverScreenWithoutWindowManager(window_);
+        platform::CoverScreenWithoutWindowManager(platform::Native(window_));
     } else {
         cap_ = chosenScale_ ? chosenScale_ : DesktopScaleThatFits(width, height);
         const int points = pixelsPerPoint_;

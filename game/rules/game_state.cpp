@@ -1,0 +1,3 @@
+#include "game/rules/game_state.h"
+
+TGameState GameState{};
