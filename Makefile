@@ -2,6 +2,7 @@
 # make test: install what the tests need, build with sanitizers, the page and the Windows edition, and run every test.
 # make test-under-load: the same builds, then the heavy tests three times over beside a CPU load.
 # make bench: the benchmarks, built for release, and the Windows program's size and start under Wine.
+# make design: docs/layers.svg, the picture of the libraries in docs/DESIGN.md.
 # make install: the release build into PREFIX (/usr/local unless given); DESTDIR as usual.
 # make package: the Debian package build/release/kwendo_<version>_<arch>.deb, checked by lintian.
 # make screenshot: desktop/screenshot.png, a game in progress, for the README and the metainfo.
@@ -14,7 +15,7 @@ JOBS ?= $(shell nproc)
 export JOBS
 PREFIX ?= /usr/local
 
-.PHONY: run test test-under-load bench deps release build-test install package screenshot web serve test-web bench-web monkey fuzz windows
+.PHONY: run test test-under-load bench design deps release build-test install package screenshot web serve test-web bench-web monkey fuzz windows
 
 # Each command installs its own packages (tools/install-deps.sh): deps takes the command's name.
 run: DEPS := run
@@ -38,6 +39,12 @@ bench: deps release windows
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKWENDO_TESTS=OFF -DKWENDO_BENCH=ON
 	cmake --build build/bench -j $(JOBS)
 	bench/run.sh build/bench build/release/kwendo build/windows/kwendo.exe
+
+# The libraries and the program, and what each links, drawn from the build (docs/DESIGN.md).
+design: DEPS := design
+design: deps
+	cmake -S . -B build/design -G Ninja -DKWENDO_TESTS=OFF --graphviz=build/design/kwendo.dot
+	dot -Tsvg build/design/kwendo.dot -o docs/layers.svg
 
 install: DEPS := run
 install: deps release

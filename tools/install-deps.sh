@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages that one make command needs, if missing:
-#   tools/install-deps.sh [run|test|bench|screenshot|package|web|windows|fuzz]   (run unless told)
+#   tools/install-deps.sh [run|test|bench|screenshot|package|design|web|windows|fuzz]   (run unless told)
 # make run gets what building and playing the game needs and nothing else; every other
 # command adds its own, so that a player's machine keeps its sound system and its desktop.
 set -e
@@ -34,12 +34,14 @@ case "$COMMAND" in
   bench) PACKAGES="$BUILD $WINDOWS libbenchmark-dev xvfb" ;;
   screenshot) PACKAGES="$BUILD $WINDOW" ;;
   package) PACKAGES="$BUILD dpkg-dev lintian" ;;
+  # The picture of the libraries: CMake draws them, graphviz lays them out.
+  design) PACKAGES="$BUILD graphviz" ;;
   web) PACKAGES="$WEB" ;;
   windows) PACKAGES="$WINDOWS" ;;
   # The readers under Debian's clang and its libFuzzer.
   fuzz) PACKAGES="cmake ninja-build pkg-config clang-14 libclang-rt-14-dev libjpeg-dev libsamplerate0-dev libbrotli-dev
     python3-brotli python3-numpy" ;;
-  *) echo "usage: $0 [run|test|bench|screenshot|package|web|windows|fuzz]" >&2; exit 2 ;;
+  *) echo "usage: $0 [run|test|bench|screenshot|package|design|web|windows|fuzz]" >&2; exit 2 ;;
 esac
 
 # The browser's and Windows' libraries are built from Debian's source packages.
