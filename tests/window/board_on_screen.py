@@ -7,9 +7,9 @@ The X window WINDOW ("root": the whole screen) should show the game's 632 x 566 
 X, Y, WIDTH x HEIGHT of its pixels, crisp or smoothly scaled; --among-others where other
 windows and a desktop lie around it. Checks that the frame stands there (the outline of what
 is drawn on the window colour, to a pixel), that the opened board shows every cell at home,
-then presses Start and, once the shuffled cells stand still, clicks the middle of the cell
-the easy level asks for (cell 0, unless a slow look let its question time out): it must
-leave the board and bring points. Each wait ends within two minutes, saying what it saw.
+then presses Start and, once the shuffled cells stand still, clicks the middle of cell 0,
+which the easy level asks for first: it must leave the board and bring points. A wait in
+vain ends within two minutes (a shuffle, within one of its last move), saying what it saw.
 """
 import os
 import subprocess
@@ -159,18 +159,20 @@ def main():
     seen = [None, None]  # the cells in the last look, and in the one before
 
     def at_rest_elsewhere(f):
+        # Every cell seen in its slot in one of two looks and nowhere else in the other: a cell
+        # between two slots hides its face, and the lit face of the cell asked, blinking, may
+        # be told from neither face once smoothly scaled.
         seen[1], seen[0] = seen[0], cells(f)
         now, before = seen
-        present = [n for n in now if n is not None]
-        return now == before and now != HOME and present and len(set(present)) == len(present)
+        if before is None or any(a is not None and b is not None and a != b for a, b in zip(now, before)):
+            return False
+        merged = [a if a is not None else b for a, b in zip(now, before)]
+        seen[0] = now if None not in now else merged
+        return None not in merged and sorted(merged) == HOME and merged != HOME
 
     frame = wait_for("the shuffled cells standing still", at_rest_elsewhere, 60, lambda: seen[0] != seen[1])
     print(f"the shuffled cells stood still {time.monotonic() - clicked:.1f} s after Start")
-    # The easy level asks 0, 1, 2, ...; a question left alone takes its cell off the board
-    # after 16 s (time a busy machine's looks may take): the cell asked is the least still there.
-    asked = min(n for n in seen[0] if n is not None)
-    if asked != 0:
-        saw(f"cells below {asked} left the board by time-out before the first click")
+    asked = 0  # the easy level asks 0, 1, 2, ...
     slot = seen[0].index(asked)
     points_before = points(frame)
     tries = [0]
@@ -185,5 +187,6 @@ def main():
 
     wait_for(f"cell {asked} leaving the board, with points, after a click on slot {slot}", found_by_click, 40)
     print(f"a click on the middle of slot {slot} found cell {asked}")
+
 
 main()
