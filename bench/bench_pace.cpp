@@ -16,7 +16,7 @@
 #include "game/game_state.h"
 #include "game/start.h"
 #include "toolkit/application.h"
-#include "toolkit/sdl_backend.h"
+#include "platform/sdl_backend.h"
 #include "watched_backend.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/form1.h"
 #include "toolkit/application.h"
-#include "toolkit/sdl_backend.h"
+#include "platform/sdl_backend.h"
 #include "watched_backend.h"
 
 using Clock = std::chrono::steady_clock;

@@ -10,7 +10,7 @@
 #include "app/wait.h"
 #include "game/game_state.h"
 #include "toolkit/application.h"
-#include "toolkit/sdl_backend.h"
+#include "platform/sdl_backend.h"
 
 namespace {
 
