@@ -44,7 +44,7 @@ wait_for_frame() { wait_for "$1" "$2" shows_frame "$3" "${4:-}"; }
 shows_frame() {
     shot "$WORK/now.png"
     LAST_SHOT="$WORK/now.png"
-    differing=$(compare -metric AE "$1" "$WORK/now.png${2:+[$2]}" null: 2>&1) || true
+    same "$1" "$WORK/now.png${2:+[$2]}" && return
     seen "$differing pixels differ from $(basename "$1"); $(game_state)"
-    [ "$differing" = 0 ]
+    return 1
 }
