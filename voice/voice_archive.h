@@ -1,0 +1,45 @@
+#pragma once
+// A voice passed on: one file, NAME.kwendo-voice, a zip of the voice's WAVE files under their
+// readable names and a manifest. Importing checks every entry (names, sizes, the WAVE format,
+// the manifest) before anything is written; a damaged or hostile file writes nothing.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "voice/voice_store.h"
+
+namespace kw {
+
+// What is wrong with a file offered for import, or with an export.
+struct ArchiveFault {
+    std::string words;  // one line, in English as the command line speaks (the recorder words its own)
+};
+
+// Writes the voice into `file` (whole or nothing).
+std::optional<ArchiveFault> ExportVoice(const VoiceStore& store, const std::string& name,
+                                        const std::filesystem::path& file);
+
+// The bytes' voice, checked whole: its name, as the manifest gives it, and its lines' WAVE files.
+struct ImportedVoice {
+    std::string name;
+    std::vector<std::pair<const SpokenLine*, std::vector<std::uint8_t>>> lines;
+};
+// Checks an offered file; the fault says what is wrong.
+struct ImportCheck {
+    std::optional<ImportedVoice> voice;
+    std::optional<ArchiveFault> fault;
+};
+ImportCheck CheckVoiceFile(std::span<const std::uint8_t> bytes);
+
+// Takes a checked voice in under its name, or the next free one ("Oma 2") where that is taken.
+// Returns the name it was kept under, or the fault (nothing of it is left then).
+struct ImportResult {
+    std::string keptAs;
+    std::optional<ArchiveFault> fault;
+};
+ImportResult ImportVoice(const VoiceStore& store, std::span<const std::uint8_t> bytes);
+
+}  // namespace kw
