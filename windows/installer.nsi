@@ -31,6 +31,18 @@ LangString ENTRY ${LANG_ENGLISH} "Kwendo – Finding numbers"
 LangString ENTRY ${LANG_FRENCH} "Kwendo – Trouver les nombres"
 LangString ENTRY ${LANG_SPANISH} "Kwendo – Encontrar números"
 LangString ENTRY ${LANG_ITALIAN} "Kwendo – Trovare i numeri"
+; The recorder's entry: an adult gives the game their own voice.
+LangString RECORDER ${LANG_GERMAN} "Kwendo – Eigene Stimme aufnehmen"
+LangString RECORDER ${LANG_ENGLISH} "Kwendo – Record your own voice"
+LangString RECORDER ${LANG_FRENCH} "Kwendo – Enregistrer sa propre voix"
+LangString RECORDER ${LANG_SPANISH} "Kwendo – Grabar tu propia voz"
+LangString RECORDER ${LANG_ITALIAN} "Kwendo – Registrare la propria voce"
+; What an adult recorded is theirs: the uninstaller leaves it and says so.
+LangString KEEPS ${LANG_GERMAN} "Kwendo wird entfernt. Aufgenommene Stimmen bleiben in $APPDATA\Kwendo: sie gehören Ihnen."
+LangString KEEPS ${LANG_ENGLISH} "Kwendo will be removed. Recorded voices stay in $APPDATA\Kwendo: they are yours."
+LangString KEEPS ${LANG_FRENCH} "Kwendo va être supprimé. Les voix enregistrées restent dans $APPDATA\Kwendo : elles vous appartiennent."
+LangString KEEPS ${LANG_SPANISH} "Se quitará Kwendo. Las voces grabadas se quedan en $APPDATA\Kwendo: son suyas."
+LangString KEEPS ${LANG_ITALIAN} "Kwendo verrà rimosso. Le voci registrate restano in $APPDATA\Kwendo: sono vostre."
 LangString ABOUT ${LANG_GERMAN} "Finde die gesprochene Zahl: ein Spiel mit den Zahlen 0 bis 15 für Vorschulkinder"
 LangString ABOUT ${LANG_ENGLISH} "Find the spoken number: a game of the numbers 0 to 15 for preschool children"
 LangString ABOUT ${LANG_FRENCH} "Trouve le nombre que tu entends : un jeu avec les nombres de 0 à 15 pour l'école maternelle"
@@ -46,6 +58,7 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "GPL-3.0-or-later"
 
 Page directory
 Page instfiles
+UninstallText "$(KEEPS)"
 UninstPage uninstConfirm
 UninstPage instfiles
 
@@ -65,6 +78,7 @@ Section
   File "${STAGED}\COPYRIGHT.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\$(ENTRY).lnk" "$INSTDIR\kwendo.exe" "" "$INSTDIR\kwendo.exe" 0 SW_SHOWNORMAL "" "$(ABOUT)"
+  CreateShortcut "$SMPROGRAMS\$(RECORDER).lnk" "$INSTDIR\kwendo.exe" "--record-voice" "$INSTDIR\kwendo.exe" 0 SW_SHOWNORMAL "" "$(RECORDER)"
 
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "Kwendo"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -75,6 +89,7 @@ Section
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
   ; The entry's name in the language of the install, for the uninstaller to find it by.
   WriteRegStr HKCU "${UNINSTALL_KEY}" "StartMenuEntry" "$SMPROGRAMS\$(ENTRY).lnk"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "RecorderEntry" "$SMPROGRAMS\$(RECORDER).lnk"
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
@@ -85,12 +100,16 @@ Section "Uninstall"
   ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "StartMenuEntry"
   StrCmp $0 "" +2
   Delete "$0"
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "RecorderEntry"
+  StrCmp $0 "" +2
+  Delete "$0"
   Delete "$INSTDIR\kwendo.exe"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\COPYRIGHT.txt"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
+  ; $APPDATA\Kwendo, the recorded voices, is the user's and stays.
   ; The folders the install may have been the first to make, where nothing else is in them.
   RMDir "$LOCALAPPDATA\Programs"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"

@@ -1,7 +1,8 @@
 #!/bin/sh
 # The installer under Wine, with Windows set to French: /S installs without a question into
 # the user's own programs folder, the Start-menu entry is named in French and starts the
-# game, the uninstaller is listed under Apps; its /S takes away everything the install made.
+# game, the recorder has an entry of its own, the uninstaller is listed under Apps; its /S
+# takes away everything the install made, and leaves the voices an adult recorded.
 # Usage: installer_test.sh SETUP.EXE WINE-DIR
 set -eu
 SETUP=$1
@@ -12,6 +13,8 @@ CAPTION="Fimbo trouve les nombres avec Kwendo"
 USER_DIR=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 ! -name Public | head -1)
 PROGRAM_DIR="$USER_DIR/AppData/Local/Programs/Kwendo"
 ENTRY="$USER_DIR/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kwendo – Trouver les nombres.lnk"
+RECORDER_ENTRY="$USER_DIR/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Kwendo – Enregistrer sa propre voix.lnk"
+VOICE="$USER_DIR/AppData/Roaming/Kwendo/voices/Mamie"
 KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Kwendo'
 
 # everything: the prefix's files and the user's part of the registry, as they stand. The
@@ -24,6 +27,9 @@ everything() {
 }
 
 start_x 1024x768
+# A voice recorded before: it is the user's, and outlives the game.
+mkdir -p "$VOICE"
+head -c 4000 /dev/urandom >"$VOICE/number-03.wav"
 everything >"$WORK/before"
 
 wine "$SETUP" /S || fail "the installer failed with status $?"
@@ -32,6 +38,10 @@ for f in kwendo.exe uninstall.exe README.txt LICENSE.txt COPYRIGHT.txt; do
     [ -f "$PROGRAM_DIR/$f" ] || fail "not installed: $f"
 done
 [ -f "$ENTRY" ] || fail "no Start-menu entry $ENTRY: $(ls "$(dirname "$ENTRY")")"
+[ -f "$RECORDER_ENTRY" ] || fail "no Start-menu entry for the recorder: $(ls "$(dirname "$ENTRY")")"
+# A shortcut keeps its arguments in UTF-16.
+/usr/bin/python3 -c 'import sys; sys.exit(0 if "--record-voice".encode("utf-16-le") in open(sys.argv[1], "rb").read() else 1)' \
+    "$RECORDER_ENTRY" || fail "the recorder's entry does not start kwendo.exe --record-voice"
 wine reg query "$KEY" >"$WORK/key" || fail "no uninstall entry under Apps"
 for value in "DisplayName.*Kwendo" "DisplayVersion" "UninstallString.*uninstall.exe" "QuietUninstallString.*/S"; do
     grep -q "$value" "$WORK/key" || fail "the uninstall entry lacks $value: $(cat "$WORK/key")"
