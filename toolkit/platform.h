@@ -55,6 +55,14 @@ std::vector<std::string> DesktopLanguages();
 // from, else a message box. (The page has no command line to answer.)
 void ShowCommandLineAnswer(std::string_view text, bool problem);
 
+// --- What an adult keeps
+
+// The game's own folder for what an adult keeps on this machine (the voices they recorded),
+// in UTF-8: $XDG_DATA_HOME/kwendo, else ~/.local/share/kwendo; %APPDATA%\Kwendo on Windows;
+// "/kwendo" on the page, a folder the page keeps in the browser's storage. Only named here:
+// nothing is made or read until something is kept. Empty where the system names none.
+std::string UserDataFolder();
+
 // --- The lines about the display, the same on every platform (platform/display_lines.cpp)
 
 // The one line the program ends with when it has no display: "<app>: <what>. <app> needs a
