@@ -126,6 +126,7 @@ ImportResult Refused(std::string words) { return {{}, Fault(std::move(words))}; 
 // Writes the lines into a hidden folder, then renames it into place: the voice is there whole
 // or not at all.
 ImportResult KeepWhole(const VoiceStore& store, const ImportedVoice& voice) {
+    if (!store.Placed()) return Refused("this system names no folder to keep voices in");
     const std::filesystem::path voices = store.Home() / "voices";
     const std::string cannot = "cannot keep the voice in " + Shown(voices) + ": ";
     if (const auto fault = MakeFolders(voices)) return Refused(cannot + std::string(WriteFaultWords(*fault)));
