@@ -54,8 +54,23 @@ const char kUsage[] =
     "                    with dwell by two rests\n"
     "      --scan-ms=N   one step of the scan lasts N ms (default 1200; 300 to 10000)\n"
     "      --dwell-ms=N  resting N ms chooses (default 1000; 300 to 10000)\n"
+    "      --voice=NAME  speak with the voice NAME that an adult recorded; a line\n"
+    "                    it lacks is spoken by the built-in voice (without it: the\n"
+    "                    voice chosen for the game in the recorder, else the\n"
+    "                    built-in one)\n"
+    "      --export-voice NAME FILE\n"
+    "                    write the recorded voice NAME into FILE, one file to pass on\n"
+    "                    (NAME.kwendo-voice), and end\n"
+    "      --import-voice FILE\n"
+    "                    take in the voice in FILE, every part of it checked first;\n"
+    "                    where a voice of its name is kept already, it takes the next\n"
+    "                    free name (\"Oma 2\"); and end\n"
     "  -h, --help        show this help and end\n"
-    "  -V, --version     show the version and the licence and end\n";
+    "  -V, --version     show the version and the licence and end\n"
+    "\n"
+    "The game writes nothing, and reads nothing but the name of the voice chosen\n"
+    "for it, unless it speaks with a recorded voice; only the recorder writes, and\n"
+    "only what the adult asks it to keep.\n";
 
 const char kLicence[] =
     "Copyright (C) 2010-2026 the Kwendo project\n"
@@ -66,6 +81,9 @@ const char kLicence[] =
 // The long options without a letter.
 constexpr int kScanMsOption = 256;
 constexpr int kDwellMsOption = 257;
+constexpr int kVoiceOption = 258;
+constexpr int kExportVoiceOption = 259;
+constexpr int kImportVoiceOption = 260;
 
 const option kOptions[] = {
     {"scale", required_argument, nullptr, 's'},
@@ -74,6 +92,9 @@ const option kOptions[] = {
     {"access", required_argument, nullptr, 'a'},
     {"scan-ms", required_argument, nullptr, kScanMsOption},
     {"dwell-ms", required_argument, nullptr, kDwellMsOption},
+    {"voice", required_argument, nullptr, kVoiceOption},
+    {"export-voice", required_argument, nullptr, kExportVoiceOption},
+    {"import-voice", required_argument, nullptr, kImportVoiceOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -148,6 +169,17 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
                 (got == kScanMsOption ? command.access.scanMs : command.access.dwellMs) = static_cast<unsigned>(*ms);
                 break;
             }
+            case kVoiceOption:
+                command.voice = optarg;
+                break;
+            case kExportVoiceOption:
+                command.action = CommandLine::Action::ExportVoice;
+                command.passedVoice = optarg;
+                break;
+            case kImportVoiceOption:
+                command.action = CommandLine::Action::ImportVoice;
+                command.voiceFile = optarg;
+                break;
             case 'h':
                 command.action = CommandLine::Action::Help;
                 return command;
@@ -163,6 +195,11 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
                 if (optopt == 0) return Refuse("unknown option '" + std::string(argv[optind - 1]) + "'");
                 return Refuse("unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'");
         }
+    }
+    // The file an export writes follows the voice's name.
+    if (command.action == CommandLine::Action::ExportVoice) {
+        if (optind == argc) return Refuse("--export-voice wants the voice's name and the file to write");
+        command.voiceFile = argv[optind++];
     }
     if (optind < argc) return Refuse("unexpected argument '" + std::string(argv[optind]) + "'");
     return command;
@@ -180,6 +217,8 @@ int AnswerCommandLine(const CommandLine& command, std::ostream& out, std::ostrea
             err << "kwendo: " << command.complaint << "\n" << kUsage;
             return 2;
         case CommandLine::Action::Play:
+        case CommandLine::Action::ExportVoice:
+        case CommandLine::Action::ImportVoice:
             break;
     }
     return 0;

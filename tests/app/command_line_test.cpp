@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -117,12 +118,41 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithOneLine) {
         {{"--scan-ms=10001"}, "--scan-ms wants a whole number of milliseconds from 300 to 10000, not '10001'"},
         {{"--dwell-ms", "1s"}, "--dwell-ms wants a whole number of milliseconds from 300 to 10000, not '1s'"},
         {{"--dwell-ms"}, "--dwell-ms wants a value"},
+        {{"--voice"}, "--voice wants a value"},
+        {{"--export-voice"}, "--export-voice wants a value"},
+        {{"--export-voice", "Oma"}, "--export-voice wants the voice's name and the file to write"},
+        {{"--export-voice", "Oma", "a.kwendo-voice", "b"}, "unexpected argument 'b'"},
+        {{"--import-voice"}, "--import-voice wants a value"},
+        {{"--import-voice", "a.kwendo-voice", "b.kwendo-voice"}, "unexpected argument 'b.kwendo-voice'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Joined(c.words));
         const CommandLine got = Parse(c.words);
         EXPECT_EQ(got.action, Action::Refuse);
         EXPECT_EQ(got.complaint, c.complaint);
+    }
+}
+
+TEST(CommandLine, AVoicePassedOn) {
+    struct Case {
+        std::vector<std::string> words;
+        Action action;
+        std::string voice, file;
+    };
+    const Case cases[] = {
+        {{"--export-voice", "Oma", "Oma.kwendo-voice"}, Action::ExportVoice, "Oma", "Oma.kwendo-voice"},
+        {{"--export-voice=Frau M\xC3\xBCller", "/tmp/m.kwendo-voice"}, Action::ExportVoice, "Frau M\xC3\xBCller",
+         "/tmp/m.kwendo-voice"},
+        {{"out.kwendo-voice", "--export-voice", "Oma"}, Action::ExportVoice, "Oma", "out.kwendo-voice"},
+        {{"--import-voice", "Oma.kwendo-voice"}, Action::ImportVoice, "", "Oma.kwendo-voice"},
+        {{"--scale", "2", "--import-voice=x"}, Action::ImportVoice, "", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.words));
+        const CommandLine got = Parse(c.words);
+        EXPECT_EQ(got.action, c.action);
+        EXPECT_EQ(got.passedVoice, c.voice);
+        EXPECT_EQ(got.voiceFile, c.file);
     }
 }
 
@@ -151,8 +181,30 @@ TEST(CommandLine, AnswersWithTextAndExitStatus) {
     std::ostringstream out, err;
     AnswerCommandLine(Parse({"--help"}), out, err);
     for (const char* option : {"--scale=N", "--fullscreen", "--access=WAY", "switch", "two-switches", "dwell",
-                               "--scan-ms=N", "--dwell-ms=N", "Space", "Enter", "--help", "--version"})
+                               "--scan-ms=N", "--dwell-ms=N", "Space", "Enter", "--voice=NAME", "--help", "--version"})
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
+    // and says what the game keeps: nothing without a recorded voice
+    EXPECT_NE(out.str().find("The game writes nothing"), std::string::npos);
+}
+
+TEST(CommandLine, TheVoiceToSpeakWith) {
+    struct Case {
+        std::vector<std::string> words;
+        std::optional<std::string> voice;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{"--voice", "Oma"}, "Oma"},
+        {{"--voice=Stimme 2"}, "Stimme 2"},
+        {{"--voice", "Oma", "--voice", "Opa"}, "Opa"},  // the last one counts
+        {{"--voice", "Zoë", "-f"}, "Zoë"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.words));
+        const CommandLine got = Parse(c.words);
+        EXPECT_EQ(got.action, Action::Play);
+        EXPECT_EQ(got.voice, c.voice);
+    }
 }
 
 }  // namespace
