@@ -1,0 +1,9 @@
+// The page keeps what an adult keeps in the browser's own storage: the page's code mounts this
+// folder from IndexedDB before the game looks into it.
+#include "toolkit/platform.h"
+
+namespace kw::platform {
+
+std::string UserDataFolder() { return "/kwendo"; }
+
+}  // namespace kw::platform
