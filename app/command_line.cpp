@@ -57,6 +57,9 @@ const char kUsage[] =
     "      --voice=NAME  speak with the voice NAME an adult recorded; a line it lacks\n"
     "                    is spoken by the built-in voice (without it: the voice chosen\n"
     "                    for the game in the recorder, else the built-in one)\n"
+    "      --record-voice[=NAME]  open the recorder in place of the game: an adult\n"
+    "                    records the 22 lines in any language, as the voice NAME (the\n"
+    "                    name may also follow as the next word; without it: a new voice)\n"
     "  -h, --help        show this help and end\n"
     "  -V, --version     show the version and the licence and end\n"
     "\n"
@@ -74,6 +77,7 @@ const char kLicence[] =
 constexpr int kScanMsOption = 256;
 constexpr int kDwellMsOption = 257;
 constexpr int kVoiceOption = 258;
+constexpr int kRecordVoiceOption = 259;
 
 const option kOptions[] = {
     {"scale", required_argument, nullptr, 's'},
@@ -83,6 +87,7 @@ const option kOptions[] = {
     {"scan-ms", required_argument, nullptr, kScanMsOption},
     {"dwell-ms", required_argument, nullptr, kDwellMsOption},
     {"voice", required_argument, nullptr, kVoiceOption},
+    {"record-voice", optional_argument, nullptr, kRecordVoiceOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -160,6 +165,10 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
             case kVoiceOption:
                 command.voice = optarg;
                 break;
+            case kRecordVoiceOption:
+                command.action = CommandLine::Action::RecordVoice;
+                if (optarg) command.voiceToRecord = optarg;
+                break;
             case 'h':
                 command.action = CommandLine::Action::Help;
                 return command;
@@ -176,6 +185,9 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
                 return Refuse("unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'");
         }
     }
+    // The recorder's voice may follow as a word of its own.
+    if (command.action == CommandLine::Action::RecordVoice && !command.voiceToRecord && optind < argc)
+        command.voiceToRecord = argv[optind++];
     if (optind < argc) return Refuse("unexpected argument '" + std::string(argv[optind]) + "'");
     return command;
 }
@@ -192,6 +204,7 @@ int AnswerCommandLine(const CommandLine& command, std::ostream& out, std::ostrea
             err << "kwendo: " << command.complaint << "\n" << kUsage;
             return 2;
         case CommandLine::Action::Play:
+        case CommandLine::Action::RecordVoice:
             break;
     }
     return 0;

@@ -6,12 +6,13 @@
 #include "app/unit_sound.h"
 #include "media/audio_output.h"
 #include "platform/sdl_backend.h"
+#include "recorder/run_recorder.h"
 #include "toolkit/application.h"
 #include "toolkit/platform.h"
 
 int main(int argc, char* argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv);
-    if (command.action != CommandLine::Action::Play) {
+    if (command.action != CommandLine::Action::Play && command.action != CommandLine::Action::RecordVoice) {
         std::ostringstream answer, problem;
         const int status = AnswerCommandLine(command, answer, problem);
         if (!answer.str().empty()) kw::platform::ShowCommandLineAnswer(answer.str(), false);
@@ -27,6 +28,10 @@ int main(int argc, char* argv[]) {
     backend.OnAudioDevicesChanged([] { SoundOutput().DevicesChanged(); });
     backend.SetFit(command.scale, command.fullScreen);
     kw::Application.Initialize(backend, clock);
+    if (command.action == CommandLine::Action::RecordVoice) {
+        RunRecorder(backend, clock, command.voiceToRecord);
+        return 0;
+    }
     kw::Application.CreateForm(Form1);
     backend.SetSurround(Form1->Color());
     kw::Application.Run();
