@@ -11,6 +11,7 @@ GAME="$1"
 ASSETS="$2"
 . "$(dirname "$0")/xvfb.sh"
 . "$(dirname "$0")/pulse_server.sh"
+. "$(dirname "$0")/microphone.sh"
 trap 'status=$?; stop_sound; cleanup $status' EXIT
 
 SPOKEN="$ASSETS/sounds/en/SOUND3.wav"  # said into the microphone: not the German line
@@ -22,24 +23,11 @@ SHOTS="$EVIDENCE/shots"
 
 start_sound "$WORK/sound"
 [ "$SOUND_VIA" = pulseaudio ] || { echo "skipped: a microphone needs a sound server"; exit 77; }
-# The microphone: whatever plays into "mic" is what the default source hears.
-pactl load-module module-null-sink sink_name=mic rate=44100 channels=1 >/dev/null
-pactl set-default-source mic.monitor
+start_microphone
 start_x 1024x768
 
 key() { xdotool key --delay 80 "$@"; }
 
-# recorder_listens: the recorder has opened the microphone (a stream records from the server).
-recorder_listens() {
-    streams=$(pactl list short source-outputs 2>/dev/null | grep -c . || true)
-    seen "$streams streams record from the server; $(game_state)"
-    [ "$streams" -gt 0 ]
-}
-# take_kept: the take lies in the voice's folder.
-take_kept() {
-    seen "no take at $TAKE yet: $(ls -R "$XDG_DATA_HOME" 2>/dev/null | tr '\n' ' '); $(game_state)"
-    [ -s "$TAKE" ]
-}
 # recorder_shot NAME: the recorder's window as it shows now, kept with the evidence.
 recorder_shot() {
     mkdir -p "$SHOTS"
@@ -62,9 +50,9 @@ xdotool windowfocus --sync "$WINDOW"
 recorder_shot recorder
 key Down Down Down space
 wait_for 20 "the recorder listening" recorder_listens
-paplay -d mic "$SPOKEN"
+speak "$SPOKEN"
 spoken=$(now_ms)
-wait_for 30 "the take on disk" take_kept
+wait_for 30 "the take on disk" take_kept "$TAKE"
 saved=$(stat -c %.3Y "$TAKE" | tr -d .)
 size=$(stat -c %s "$TAKE")
 recorder_shot recorder-take
