@@ -17,7 +17,7 @@ start_sound "$WORK/sound"
 [ "$SOUND_VIA" = pulseaudio ] || fail "no sound server to record from"
 start_microphone
 export XDG_DATA_HOME="$WORK/data"
-CAPTION="Kwendo – eigene Stimme aufnehmen"
+CAPTION="eigene Stimme aufnehmen"
 start_x 1024x768
 start_game "$GAME" --record-voice Oma
 xdotool windowfocus --sync "$WINDOW"

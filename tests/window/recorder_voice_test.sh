@@ -17,14 +17,14 @@ trap 'status=$?; stop_sound; cleanup $status' EXIT
 SPOKEN="$ASSETS/sounds/en/SOUND3.wav"  # said into the microphone: not the German line
 export XDG_DATA_HOME="$WORK/data"
 TAKE="$XDG_DATA_HOME/kwendo/voices/Oma/number-03.wav"
-RECORDER_CAPTION="Kwendo – eigene Stimme aufnehmen"
+RECORDER_CAPTION="eigene Stimme aufnehmen"
 GAME_CAPTION="$CAPTION"
 SHOTS="$EVIDENCE/shots"
 
 start_sound "$WORK/sound"
 [ "$SOUND_VIA" = pulseaudio ] || { echo "skipped: a microphone needs a sound server"; exit 77; }
 start_microphone
-start_x 1024x768
+start_x 1400x1200  # room for the recorder at twice its size
 
 key() { xdotool key --delay 80 "$@"; }
 
@@ -56,9 +56,22 @@ wait_for 30 "the take on disk" take_kept "$TAKE"
 saved=$(stat -c %.3Y "$TAKE" | tr -d .)
 size=$(stat -c %s "$TAKE")
 recorder_shot recorder-take
-echo "the take saved $((saved - spoken)) ms after the end of speaking; $size bytes"
-# A second of quiet ends the take, and what follows is quick.
-[ $((saved - spoken)) -lt 4000 ] || fail "the take was saved $((saved - spoken)) ms after the end of speaking"
+# The speech ended before paplay did, by the recording's own quiet at its end (frames of
+# 10 ms under 1 % of full scale).
+quiet_end=$(/usr/bin/python3 -c "
+import sys
+import numpy as np
+sys.path.insert(0, '$WINDOW_TESTS')
+from recorded_sound import read_wave
+x, rate = read_wave('$SPOKEN')
+f = rate // 100
+loud = [i for i in range(0, len(x) - f, f) if np.sqrt(np.mean(x[i:i + f] ** 2)) >= 0.01]
+print(int((len(x) - loud[-1] - f) * 1000 / rate))")
+after=$((saved - spoken + quiet_end))
+echo "the take saved $after ms after the end of speech ($((saved - spoken)) ms after paplay ended); $size bytes"
+# A second of quiet ends the take, and what follows it is quick.
+[ "$after" -ge 1000 ] || fail "the take was saved $after ms after the end of speech: before a second of quiet"
+[ "$after" -lt 4000 ] || fail "the take was saved $after ms after the end of speech"
 close_program
 
 # Twice as large, as a high-density screen shows it.
