@@ -62,6 +62,13 @@ const char kUsage[] =
     "                    adult records the 22 lines in any language, as the voice\n"
     "                    NAME (the name may also follow as the next word; without\n"
     "                    it: a new voice)\n"
+    "      --export-voice NAME FILE\n"
+    "                    write the recorded voice NAME into FILE, one file to pass on\n"
+    "                    (NAME.kwendo-voice), and end\n"
+    "      --import-voice FILE\n"
+    "                    take in the voice in FILE, every part of it checked first;\n"
+    "                    where a voice of its name is kept already, it takes the next\n"
+    "                    free name (\"Oma 2\"); and end\n"
     "  -h, --help        show this help and end\n"
     "  -V, --version     show the version and the licence and end\n"
     "\n"
@@ -80,6 +87,8 @@ constexpr int kScanMsOption = 256;
 constexpr int kDwellMsOption = 257;
 constexpr int kVoiceOption = 258;
 constexpr int kRecordVoiceOption = 259;
+constexpr int kExportVoiceOption = 260;
+constexpr int kImportVoiceOption = 261;
 
 const option kOptions[] = {
     {"scale", required_argument, nullptr, 's'},
@@ -90,6 +99,8 @@ const option kOptions[] = {
     {"dwell-ms", required_argument, nullptr, kDwellMsOption},
     {"voice", required_argument, nullptr, kVoiceOption},
     {"record-voice", optional_argument, nullptr, kRecordVoiceOption},
+    {"export-voice", required_argument, nullptr, kExportVoiceOption},
+    {"import-voice", required_argument, nullptr, kImportVoiceOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -171,6 +182,14 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
                 command.action = CommandLine::Action::RecordVoice;
                 if (optarg) command.voiceToRecord = optarg;
                 break;
+            case kExportVoiceOption:
+                command.action = CommandLine::Action::ExportVoice;
+                command.passedVoice = optarg;
+                break;
+            case kImportVoiceOption:
+                command.action = CommandLine::Action::ImportVoice;
+                command.voiceFile = optarg;
+                break;
             case 'h':
                 command.action = CommandLine::Action::Help;
                 return command;
@@ -190,6 +209,11 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
     // The recorder's voice may follow as a word of its own.
     if (command.action == CommandLine::Action::RecordVoice && !command.voiceToRecord && optind < argc)
         command.voiceToRecord = argv[optind++];
+    // The file an export writes follows the voice's name.
+    if (command.action == CommandLine::Action::ExportVoice) {
+        if (optind == argc) return Refuse("--export-voice wants the voice's name and the file to write");
+        command.voiceFile = argv[optind++];
+    }
     if (optind < argc) return Refuse("unexpected argument '" + std::string(argv[optind]) + "'");
     return command;
 }
@@ -207,6 +231,8 @@ int AnswerCommandLine(const CommandLine& command, std::ostream& out, std::ostrea
             return 2;
         case CommandLine::Action::Play:
         case CommandLine::Action::RecordVoice:
+        case CommandLine::Action::ExportVoice:
+        case CommandLine::Action::ImportVoice:
             break;
     }
     return 0;
