@@ -43,12 +43,15 @@ program_ended() {
     ! running "$GAME_PID"
 }
 
-# The recorder at real size, for the voice Oma: the prompt for 3 is the fourth line.
+# The recorder at real size for a new voice, "Stimme 1" until named Oma in its field (typed
+# text, as the keyboard gives it); back on the lines, the prompt for 3 is the fourth.
 CAPTION="$RECORDER_CAPTION"
-start_game "$GAME" --record-voice Oma
+start_game "$GAME" --record-voice
 xdotool windowfocus --sync "$WINDOW"
 recorder_shot recorder
-key Down Down Down space
+key Tab End BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace
+xdotool type --delay 80 Oma
+key Return Down Down Down space
 wait_for 20 "the recorder listening" recorder_listens
 speak "$SPOKEN"
 spoken=$(now_ms)
@@ -93,6 +96,9 @@ take_played() {
     seen "$(($(now_ms) - started)) ms after Start: $said; $(game_state)"
     return 1
 }
+# What was heard goes with the evidence should the take not be among it.
+keep_heard() { mkdir -p "$EVIDENCE" && cp "$WORK/heard.raw" "$TAKE" "$EVIDENCE/"; }
+trap 'status=$?; [ "$status" = 0 ] || keep_heard; stop_sound; cleanup $status' EXIT
 wait_for 120 "the game asking for 3 with the recorded take" take_played
 echo "$said"
 close_program
