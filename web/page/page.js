@@ -46,19 +46,28 @@ function cannotStart() {
   document.body.dataset.state = 'failed';
 }
 
-// The program's code is fetched from the first moment (the preload in the page's head has
-// usually begun it already) and compiled while it arrives, before the program's script has
-// started to ask for it; from its bytes if the server does not call it WebAssembly.
-const compiled = WebAssembly.compileStreaming(fetch('kwendo.wasm', { credentials: 'same-origin' }))
-  .catch(() => fetch('kwendo.wasm').then(r => r.arrayBuffer()).then(bytes => WebAssembly.compile(bytes)));
-// Beside it, the language's recordings and worded pictures, and the pictures and sounds every
-// language shares (null: none to be had). The shared ones are asked for once the program is
-// compiled: they are first needed after the tap is offered, and would hold the program up.
-const fetchPack = file => fetch(file)
+// On a slow connection the still picture of the closed curtains comes first, alone: the
+// program is asked for once it stands on the screen (or cannot), then the language's
+// recordings and worded pictures, then the pictures and sounds every language shares. The
+// program's code is compiled while it arrives, from its bytes if the server does not call it
+// WebAssembly; each pack is null when it cannot be had.
+const still = document.getElementById('still');
+const painted = () => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+// A page opened in the background paints nothing until it is shown: it does not wait for that.
+const stillShown = still.decode().catch(() => null)
+  .then(() => Promise.race([painted(), new Promise(resolve => setTimeout(resolve, 100))]));
+const program = page.file('kwendo.wasm');
+const compiled = stillShown.then(() => {
+  document.body.append(Object.assign(document.createElement('script'), { src: page.file('kwendo.js') }));
+  return WebAssembly.compileStreaming(fetch(program, { credentials: 'same-origin' }))
+    .catch(() => fetch(program).then(r => r.arrayBuffer()).then(bytes => WebAssembly.compile(bytes)));
+});
+const fetchPack = file => fetch(page.file(file))
   .then(r => (r.ok ? r.arrayBuffer() : null))
   .then(bytes => bytes && new Uint8Array(bytes))
   .catch(() => null);
 const language = page.language;
+const languagePack = compiled.then(() => fetchPack(`kwendo-${language}.pack`), () => null);
 
 // The browser's sound service starts on the first sound output, stopping the page for a long
 // moment (a sixth of a second and more). Asking which devices there are (no permission needed,
@@ -72,8 +81,8 @@ function wakeSound() {
 window.Module = {
   canvas,
   arguments: ['--language', language, ...accessArguments],
-  languagePack: fetchPack(`kwendo-${language}.pack`),
-  sharedPack: compiled.then(() => fetchPack('kwendo.pack')),
+  languagePack,
+  sharedPack: languagePack.then(() => fetchPack('kwendo.pack')),
   // Without its pack the game plays in German, with German's, and the page says so in German
   // too, before anything of the game is seen.
   playInGerman() {
