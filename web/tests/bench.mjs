@@ -10,7 +10,7 @@ import { existsSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { boardReader, slideSteps } from './board.mjs';
-import { launch, serve } from './browser.mjs';
+import { launch, plainName, serve } from './browser.mjs';
 import { clickFrame, differingPixels, frameOf, readPpm, until } from './canvas.mjs';
 
 const WEB = process.env.KWENDO_WEB;
@@ -159,7 +159,7 @@ try {
   }
   // What each encoding sends: the file kept in it where there is one, else the file itself; of
   // the languages' stills and packs, only the language's own.
-  const own = f => !/^(curtains|kwendo)-\w+\.(webp|pack)$/.test(f) || f.includes(`-${LANGUAGE}.`);
+  const own = f => !/^(curtains|kwendo)-\w+\.(webp|pack)$/.test(plainName(f)) || f.includes(`-${LANGUAGE}.`);
   const files = readdirSync(WEB).filter(f => !/\.(gz|br)$/.test(f) && own(f));
   const sent = ending => files.reduce((sum, f) => sum + statSync(join(WEB, existsSync(join(WEB, f + ending)) ? f + ending : f)).size, 0);
   const ms = v => `${v.toFixed(0)} ms`, mb = v => `${(v / 1e6).toFixed(2)} MB`;

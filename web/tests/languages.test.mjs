@@ -9,7 +9,7 @@ import { readFileSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe } from 'node:test';
 
-import { servedChromium, test, untilState } from './browser.mjs';
+import { builtFile, plainName, servedChromium, test, untilState } from './browser.mjs';
 import { frameOf, meanDifference, readPpm, until, untilFrame } from './canvas.mjs';
 
 const WORDS = JSON.parse(readFileSync(join(process.env.KWENDO_ASSETS, 'texts', 'page.json'), 'utf8'));
@@ -39,10 +39,11 @@ async function visit(chromium, url, { languages = ['en-US', 'en'], refused = [],
   if (spoiling) await page.setRequestInterception(true);
   page.on('request', request => {
     const path = new URL(request.url()).pathname;
-    seen.asked.push(path);
+    seen.asked.push(plainName(path));
     if (!spoiling) return;
-    const whole = damaged.some(ending => path.endsWith(ending)) && readFileSync(join(process.env.KWENDO_WEB, path));
-    if (refused.some(ending => path.endsWith(ending))) request.abort();
+    const named = plainName(path);
+    const whole = damaged.some(ending => named.endsWith(ending)) && readFileSync(join(process.env.KWENDO_WEB, path));
+    if (refused.some(ending => named.endsWith(ending))) request.abort();
     else if (whole) request.respond({ status: 200, contentType: 'application/octet-stream', body: whole.subarray(0, whole.length >> 1) });
     else request.continue();
   });
@@ -79,14 +80,15 @@ describe('the page in other languages', () => {
       await page.click('#tap');
       await untilFrame('the Italian opening', page, FRAMES.it.opened, 20);
       assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-it.pack', '/kwendo.pack']);
-      assert.deepEqual(ofKind(seen, '.webp'), ['/curtains-it.webp']);
+      // German's still too, which the page names itself, for the browser to ask for at once.
+      assert.deepEqual(ofKind(seen, '.webp'), ['/curtains-de.webp', '/curtains-it.webp']);
 
       // Kept for offline play: the Italian pack and still in the service worker's cache, no other.
       await until('the service worker', () => page.evaluate(() => navigator.serviceWorker.controller !== null), 20);
       const kept = await page.evaluate(async () => {
         const cache = await caches.open((await caches.keys())[0]);
-        return (await cache.keys()).map(r => new URL(r.url).pathname).filter(p => /\.(pack|webp)$/.test(p)).sort();
-      });
+        return (await cache.keys()).map(r => new URL(r.url).pathname).filter(p => /\.(pack|webp)$/.test(p));
+      }).then(paths => paths.map(plainName).sort());
       assert.deepEqual(kept, ['/curtains-it.webp', '/kwendo-it.pack', '/kwendo.pack']);
     } finally {
       await page.browserContext().close();
@@ -109,7 +111,8 @@ describe('the page in other languages', () => {
       await assertWaitingIn(page, 'de');
       assert.deepEqual(ofKind(seen, '.pack'), ['/kwendo-de.pack', '/kwendo.pack']);
       assert.deepEqual(ofKind(seen, '.webp'), ['/curtains-de.webp']);
-      const needed = ['kwendo.wasm.br', 'kwendo.js.br', 'kwendo-de.pack', 'kwendo.pack'].reduce((sum, f) => sum + statSync(join(process.env.KWENDO_WEB, f)).size, 0);
+      const needed = [['kwendo.wasm', '.br'], ['kwendo.js', '.br'], ['kwendo-de.pack', ''], ['kwendo.pack', '']]
+        .reduce((sum, [f, ending]) => sum + statSync(builtFile(process.env.KWENDO_WEB, f, ending)).size, 0);
       assert.ok(seen.bytes <= 1.05 * needed, `${seen.bytes} bytes for a program and pack of ${needed}`);
     } finally {
       await page.browserContext().close();
