@@ -13,6 +13,7 @@ import gzip
 import hashlib
 import json
 import os
+import pathlib
 import re
 import shutil
 import sys
@@ -80,7 +81,7 @@ def compressed(data, named, kept):
 def main():
     made, out, kept = sys.argv[1:4]
     os.makedirs(kept, exist_ok=True)
-    read = lambda name: open(os.path.join(made, name), 'rb').read()
+    read = lambda name: pathlib.Path(made, name).read_bytes()
     files = sorted(f for f in os.listdir(made) if f not in FIXED and f != TABLE_CARRIER)
     contents = {f: read(f) for f in files}
     names = {f: content_name(f, contents[f]) for f in files}
