@@ -3,7 +3,8 @@
 // would with gzip or brotli); the idle main thread; how soon the opening begins after a tap at
 // once, the pace of the opening and of a shuffle, and the slowest display frame of each; the
 // page's memory once the curtains are open: the program's own (its WebAssembly memory, which
-// grows to the most it ever held and does not shrink) and the script's heap.
+// grows to the most it ever held and does not shrink) and the script's heap; and on a processor
+// four times slower, the long tasks until the curtains stand.
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node bench.mjs
 // In German unless KWENDO_LANGUAGE names another (with that language's frame as the reference).
 import { existsSync, readdirSync, statSync } from 'node:fs';
@@ -123,6 +124,33 @@ const slowestFrame = (page, from, to) => page.evaluate((from, to) => {
   return slowest;
 }, from, to);
 
+// On a processor four times slower (Chromium's throttling), the tasks over 50 ms a long-task
+// observer saw on the page's thread from navigation until the program's curtains stood: how many,
+// and the longest (0: none). Measured on the wall clock: a machine busy with other work lengthens them.
+async function longTasksSlower(url) {
+  const chromium = await launch();
+  try {
+    const page = await chromium.browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.kwendoLongTasks = [];
+      new PerformanceObserver(list => window.kwendoLongTasks.push(...list.getEntries().map(e => [e.startTime, e.duration])))
+        .observe({ type: 'longtask', buffered: true });
+    });
+    await page.goto('about:blank');
+    await new Promise(r => setTimeout(r, SETTLE_MS));
+    await (await page.target().createCDPSession()).send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await page.goto(url);
+    await until('the curtains drawn', () => page.evaluate(() => performance.getEntriesByName('curtains drawn').length > 0), 60);
+    return await page.evaluate(() => {
+      const drawn = performance.getEntriesByName('curtains drawn')[0].startTime;
+      const long = window.kwendoLongTasks.filter(([at]) => at < drawn).map(([, ms]) => ms);
+      return { count: long.length, longest: Math.max(0, ...long) };
+    });
+  } finally {
+    await chromium.close();
+  }
+}
+
 const BOARD = [16, 76, 455, 457];
 const WINDOW = [0, 0, 632, 566];
 
@@ -170,6 +198,10 @@ try {
       `memory after the opening: the program's ${mb(f.programMemory)}, the script's heap ${mb(f.scriptHeap)}, ` +
       `shuffle ${f.shuffle.toFixed(2)} s (${f.steps} slide steps, ${(1000 * f.shuffle / f.steps).toFixed(2)} ms a step; slowest frame ${ms(f.shuffleFrame)})`);
   console.log(`every file of the page in ${LANGUAGE} as the server sends it: gzip ${mb(sent('.gz'))}, brotli ${mb(sent('.br'))}`);
+  for (let run = 0; run < RUNS; ++run) {
+    const slower = await longTasksSlower(`${server.origin}?lang=${LANGUAGE}`);
+    console.log(`processor four times slower, navigation to the curtains on the canvas: ${slower.count} tasks over 50 ms, the longest ${ms(slower.longest)}`);
+  }
 } finally {
   server.stop();
 }
