@@ -6,7 +6,7 @@ gzip, each marked with its encoding; every file with its type, under the page's 
 by its contents (web/make_site.py) may be kept for a year as it is; the page, its service worker
 and its manifest are asked again whether they changed, every time.
   web/serve.py DIR PORT [--log]    (port 0: a free one; the address goes to stdout, and with
-                                    --log each request's path, as it comes)"""
+                                    --log each request's path and the bytes of its answer's body)"""
 import functools
 import http.server
 import os
@@ -44,15 +44,21 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
 
     logged = False
 
+    def send_header(self, keyword, value):
+        if keyword == 'Content-Length':
+            self.length = value
+        super().send_header(keyword, value)
+
     def end_headers(self):
         self.send_header('Content-Security-Policy', POLICY)
         self.send_header('X-Content-Type-Options', 'nosniff')
         self.send_header('Cache-Control', KEPT if CONTENT_NAMED.search(self.path.split('?')[0]) else ASKED_AGAIN)
         super().end_headers()
+        if self.logged:
+            print(self.path, self.length, flush=True)
 
     def send_head(self):
-        if self.logged:
-            print(self.path, flush=True)
+        self.length = 0
         path = self.translate_path(self.path)
         taken = accepted(self.headers.get('Accept-Encoding', ''))
         for encoding, ending in PACKED:

@@ -105,7 +105,8 @@ export function untilState(page, state, seconds, what = `the page ${state}`) {
 
 // The page's own static server (web/serve.py) on a free loopback port; resolves to its address
 // (`origin`) and to the German page there (`url`): the tests' browsers speak English. With
-// `logged`, `requests` holds the path of every request it has had, in the order they came.
+// `logged`, `requests` holds every request it has answered, in the order they came: its path
+// (by the name the file has in the sources) and the bytes of the answer's body.
 export function serve(dir, { logged = false } = {}) {
   const script = fileURLToPath(new URL('../serve.py', import.meta.url));
   const server = spawn('/usr/bin/python3', [script, dir, '0', ...(logged ? ['--log'] : [])],
@@ -120,7 +121,10 @@ export function serve(dir, { logged = false } = {}) {
       const lines = (rest + chunk.toString()).split('\n');
       rest = lines.pop();
       for (const line of lines) {
-        if (origin) requests.push(line);
+        if (origin) {
+          const [path, bytes] = line.split(' ');
+          requests.push({ path: plainName(path.split('?')[0]), bytes: Number(bytes) });
+        }
         else if ((origin = /http:\/\/127\.0\.0\.1:\d+\//.exec(line)?.[0] ?? null))
           resolve({ origin, url: `${origin}?lang=de`, stop, requests });
       }
@@ -128,12 +132,12 @@ export function serve(dir, { logged = false } = {}) {
   });
 }
 
-// The built page's server and a headless chromium for the suite it is called in: `.server` and
-// `.chromium` once the suite has begun, both ended after it.
-export function servedChromium() {
+// The built page's server (with `options` as serve takes them) and a headless chromium for the
+// suite it is called in: `.server` and `.chromium` once the suite has begun, both ended after it.
+export function servedChromium(options) {
   const suite = {};
   before(async () => {
-    suite.server = await serve(process.env.KWENDO_WEB);
+    suite.server = await serve(process.env.KWENDO_WEB, options);
     suite.chromium = await launch();
   }, { timeout: 60_000 });
   after(async () => {
