@@ -11,7 +11,7 @@ import { existsSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { boardReader, slideSteps } from './board.mjs';
-import { launch, plainName, serve } from './browser.mjs';
+import { builtFile, launch, plainName, serve } from './browser.mjs';
 import { clickFrame, differingPixels, frameOf, readPpm, until } from './canvas.mjs';
 
 const WEB = process.env.KWENDO_WEB;
@@ -22,18 +22,22 @@ const RUNS = 3;
 const SETTLE_MS = 3000;
 const START = [556, 504];
 
+// What the server has sent since `from` of its requests: the bytes, and the program's encoding
+// (told by its size: the form kept in brotli or gzip, or the file itself).
+function sentSince(from) {
+  const sent = server.requests.slice(from);
+  const program = sent.find(r => r.path === '/kwendo.wasm');
+  const size = ending => statSync(builtFile(WEB, 'kwendo.wasm', ending)).size;
+  const encoding = !program ? 'not sent' : ({ [size('.br')]: 'br', [size('.gz')]: 'gzip' })[program.bytes] ?? 'none';
+  return { bytes: sent.reduce((sum, r) => sum + r.bytes, 0), encoding };
+}
+
 async function coldLoad(url) {
   const chromium = await launch();
   try {
     const page = await chromium.browser.newPage();
     const cdp = await page.target().createCDPSession();
-    await cdp.send('Network.enable');
-    let bytes = 0;
-    cdp.on('Network.loadingFinished', e => { bytes += e.encodedDataLength; });
-    let encoding = 'none';
-    cdp.on('Network.responseReceived', e => {
-      if (e.response.url.endsWith('.wasm')) encoding = e.response.headers['Content-Encoding'] || 'none';
-    });
+    const from = server.requests.length;
     // The browser is already running when a child's page is opened: it settles first, so that
     // its own start is not counted. The cache is cold all the same: a new profile every run.
     // The program's memory, kept where the bench can read it once the program has made it.
@@ -55,7 +59,7 @@ async function coldLoad(url) {
       ['first-contentful-paint', 'ready for the tap'].map(name => performance.getEntriesByName(name)[0].startTime));
     // What crossed the wire is read once the page has played: the shared pack may come after the
     // tap is offered.
-    return { firstPaint, ready, bytes: () => bytes, encoding, page, cdp, chromium };
+    return { firstPaint, ready, sent: () => sentSince(from), page, cdp, chromium };
   } catch (e) {
     await chromium.close();
     throw e;
@@ -154,7 +158,7 @@ async function longTasksSlower(url) {
 const BOARD = [16, 76, 455, 457];
 const WINDOW = [0, 0, 632, 566];
 
-const server = await serve(WEB);
+const server = await serve(WEB, { logged: true });
 try {
   const figures = [];
   for (let run = 0; run < RUNS; ++run) {
@@ -179,7 +183,7 @@ try {
       const shuffle = await motionSeconds(load.page, BOARD);
       const shuffleFrame = await slowestFrame(load.page, startedAt, shuffle.to);
       const steps = slideSteps(before, cellsOnBoard(await frameOf(load.page)));
-      figures.push({ firstPaint: load.firstPaint, ready: load.ready, bytes: load.bytes(), encoding: load.encoding, idle, programMemory, scriptHeap,
+      figures.push({ firstPaint: load.firstPaint, ready: load.ready, ...load.sent(), idle, programMemory, scriptHeap,
         wait: opening.from - tappedAt, beforeOpening, opening: opening.seconds, openingFrame, shuffle: shuffle.seconds, steps, shuffleFrame });
     } finally {
       await load.chromium.close();
