@@ -242,7 +242,7 @@ void TRecorder::SpeedButton_ExportClick(Component*) {
     if (parts_.store.Recorded(recorder_.Voice()).empty()) return Tell(Say(&RecorderTexts::gameVoiceEmpty), true);
     const std::filesystem::path file = FileNamed();
     if (const auto fault = ExportVoice(parts_.store, recorder_.Voice(), file))
-        return Tell(Say(&RecorderTexts::exportFailed, {fault->words}), true);
+        return Tell(Say(&RecorderTexts::exportFailed, {Say(ArchiveFaultWords(fault->kind))}), true);
     Tell(Say(&RecorderTexts::exported, {Utf8Of(file)}), false);
 }
 
@@ -253,7 +253,7 @@ void TRecorder::SpeedButton_ImportClick(Component*) {
     const auto bytes = ReadOffered(file);
     if (!bytes) return Tell(Say(&RecorderTexts::fileUnreadable, {Utf8Of(file)}), true);
     const ImportResult result = ImportVoice(parts_.store, *bytes);
-    if (result.fault) return Tell(Say(&RecorderTexts::importFailed, {result.fault->words}), true);
+    if (result.fault) return Tell(Say(&RecorderTexts::importFailed, {Say(ArchiveFaultWords(result.fault->kind))}), true);
     voices_ = parts_.store.Voices();
     ChooseVoice(result.keptAs);
     Tell(Say(&RecorderTexts::imported, {result.keptAs}), false);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "voice/archive_fault.h"
+
 namespace kw {
 
 struct ZipEntry {
@@ -30,7 +32,7 @@ struct ZipBounds {
 // never read past its bound, so a small file that unpacks to a huge one stops there.
 struct ZipReading {
     std::vector<ZipEntry> entries;
-    std::optional<std::string> fault;
+    std::optional<ArchiveFault> fault;
 };
 ZipReading ReadZipImage(std::span<const std::uint8_t> image, const ZipBounds& bounds);
 
