@@ -26,6 +26,7 @@ protected:
 };
 
 TEST_F(RecorderFiles, AVoiceExportedIsImportedUnderTheNextFreeName) {
+    EXPECT_EQ(window->Label_FileHint->Caption(), "Ohne Eingabe: ~/Stimme 1.kwendo-voice");
     Click(window->SpeedButton_Export);
     const auto file = home.Path() / "Stimme 1.kwendo-voice";
     EXPECT_EQ(News(), "Exportiert: " + file.string());

@@ -132,7 +132,8 @@ TEST_F(RecorderLanguages, TheWindowSpeaksItsLanguage) {
             for (const char* RecorderTexts::*step : {&RecorderTexts::importFailed, &RecorderTexts::exportFailed})
                 fits(Say(step, {Say(line.words)}), line.name);
         for (const Control* c2 : {static_cast<const Control*>(window->Label_GameVoice),
-                                  static_cast<const Control*>(window->Label_LineOf)})
+                                  static_cast<const Control*>(window->Label_LineOf),
+                                  static_cast<const Control*>(window->Label_FileHint)})
             EXPECT_LE(c2->WindowRect().Right(), c2->Parent()->WindowRect().Right()) << LanguageCode(c.language);
     }
 }
