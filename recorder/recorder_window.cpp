@@ -253,7 +253,8 @@ void TRecorder::SpeedButton_ImportClick(Component*) {
     const auto bytes = ReadOffered(file);
     if (!bytes) return Tell(Say(&RecorderTexts::fileUnreadable, {Utf8Of(file)}), true);
     const ImportResult result = ImportVoice(parts_.store, *bytes);
-    if (result.fault) return Tell(Say(&RecorderTexts::importFailed, {Say(ArchiveFaultWords(result.fault->kind))}), true);
+    if (result.fault)
+        return Tell(Say(&RecorderTexts::importFailed, {Say(ArchiveFaultWords(result.fault->kind))}), true);
     voices_ = parts_.store.Voices();
     ChooseVoice(result.keptAs);
     Tell(Say(&RecorderTexts::imported, {result.keptAs}), false);
