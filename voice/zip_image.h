@@ -26,7 +26,7 @@ struct ZipBounds {
     std::size_t largestTotal;  // all entries uncompressed
 };
 
-// Every entry of the archive, or what is wrong with it (one line): not a zip, damaged, too many
+// Every entry of the archive, or what is wrong with it (its kind, one line): not a zip, damaged, too many
 // entries, an entry locked or compressed in a way we do not read, an entry or all of them
 // larger than the bounds, an entry whose size is not the one its header gives. An entry is
 // never read past its bound, so a small file that unpacks to a huge one stops there.
