@@ -19,6 +19,7 @@ public:
         if (afterPresent) afterPresent();
     }
     void SetCursor(kw::Cursor c) override { inner_.SetCursor(c); }
+    void SetTextInput(bool on) override { inner_.SetTextInput(on); }
 
 private:
     kw::Backend& inner_;

@@ -162,7 +162,7 @@ void KeyboardKey(kw::Key key) {
             if (lit.kind == Lit::Kind::Nothing)
                 return Light(GameState.GameRunning ? ArrowMove(lit, Direction::Right, board) : LitOn(LitButton::Start));
             return Choose(lit);
-        case kw::Key::Other:
+        default:
             break;
     }
 }

@@ -115,6 +115,13 @@ void AudioOutput::Play(const WaveSound& sound) {
     // `next` now holds the cut-off sound and is freed here, outside the device's reach.
 }
 
+void AudioOutput::Stop() {
+    std::unique_ptr<SoundStream> stopped;
+    Lock();
+    playing_.swap(stopped);
+    Unlock();
+}
+
 void AudioOutput::Render(std::span<std::int16_t> out) {
     const std::size_t frames = playing_ ? playing_->Next(out) : 0;
     if (frames > 0 && !begun_) {

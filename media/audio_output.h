@@ -48,6 +48,9 @@ public:
     // Without a device, nothing happens: the game goes on in silence.
     void Play(const WaveSound& sound);
 
+    // Stops the playing sound, if any (the recorder, before the microphone opens).
+    void Stop();
+
     // Fills `out` (interleaved samples, whole frames) with what plays next, silence after
     // the end. The device callback runs on this; it neither allocates nor frees.
     void Render(std::span<std::int16_t> out);

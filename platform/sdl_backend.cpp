@@ -17,7 +17,7 @@ SDL_Surface* Wrap(const Pixel* pixels, int width, int height) {
                                               SDL_PIXELFORMAT_ARGB8888);
 }
 
-// The keys of the game by SDL's names; the keypad's Enter is Enter too.
+// The keys of the game and of a text field by SDL's names; the keypad's Enter is Enter too.
 struct KeyName {
     SDL_Keycode sdl;
     Key key;
@@ -25,6 +25,7 @@ struct KeyName {
 constexpr KeyName kKeys[] = {
     {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right}, {SDLK_UP, Key::Up},       {SDLK_DOWN, Key::Down},
     {SDLK_RETURN, Key::Enter},  {SDLK_KP_ENTER, Key::Enter}, {SDLK_SPACE, Key::Space}, {SDLK_TAB, Key::Tab},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete}, {SDLK_HOME, Key::Home}, {SDLK_END, Key::End},
 };
 
 Key KeyOf(const SDL_Keysym& sym) {
@@ -107,6 +108,8 @@ void SdlBackend::OpenWindow(const std::string& caption, int width, int height, c
             SDL_FreeSurface(s);
         }
     }
+    // SDL takes typed text from the start; the game wants keys alone until a field asks.
+    SetTextInput(textInput_);
     SDL_ShowWindow(window_);
 }
 
@@ -128,9 +131,13 @@ void SdlBackend::Translate(const SDL_Event& e, std::vector<InputEvent>& out) {
                            ToFrame(e.button.x, e.button.y)});
             break;
         case SDL_KEYDOWN:
-            // A switch held down is one press, not a stream of them.
-            if (e.key.repeat) break;
+            // A switch held down is one press, not a stream of them; in a text field a held
+            // Backspace goes on deleting.
+            if (e.key.repeat && !textInput_) break;
             out.push_back({InputEvent::Kind::KeyDown, {}, KeyOf(e.key.keysym)});
+            break;
+        case SDL_TEXTINPUT:
+            if (textInput_) out.push_back({InputEvent::Kind::TextInput, {}, Key::Other, e.text.text});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -231,6 +238,14 @@ void SdlBackend::Present(const Canvas& frame, const Rect& changed) {
     SDL_FreeSurface(source);
     SDL_Rect shown = newSurface ? SDL_Rect{0, 0, screen->w, screen->h} : to;
     SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
+}
+
+void SdlBackend::SetTextInput(bool on) {
+    textInput_ = on;
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
 }
 
 void SdlBackend::SetCursor(Cursor cursor) {

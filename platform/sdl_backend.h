@@ -40,6 +40,7 @@ public:
     bool WaitInput(std::optional<Micros> deadline) override;
     void Present(const Canvas& frame, const Rect& changed) override;
     void SetCursor(Cursor cursor) override;
+    void SetTextInput(bool on) override;
 
     // False when there is no display to show the window on; standard error has said why.
     bool HasDisplay() const { return hasDisplay_; }
@@ -70,6 +71,7 @@ private:
     const void* surface_ = nullptr;  // the window surface the frame was last placed on
     int surfaceWidth_ = 0, surfaceHeight_ = 0;
     bool hasDisplay_ = false;
+    bool textInput_ = false;
     std::function<void()> audioDevicesChanged_;
     TouchPointer touch_;
     std::vector<InputEvent> waiting_;  // taken while blocking, handed out next

@@ -97,6 +97,10 @@ void TApplication::ShowCursor(Cursor c) {
     if (backend_) backend_->SetCursor(c);
 }
 
+void TApplication::WantText(bool on) {
+    if (backend_) backend_->SetTextInput(on);
+}
+
 void TApplication::RemoveTimer(Timer* t) {
     DropTick(t);
     std::erase(timers_, t);
@@ -146,7 +150,12 @@ void TApplication::Dispatch(const Message& m) {
             return;
         default:
             if (!mainForm_ || (mainForm_->OnInput && mainForm_->OnInput(m.input))) return;
-            if (m.input.kind != InputEvent::Kind::KeyDown) RoutePointer(m.input);
+            if (m.input.kind == InputEvent::Kind::KeyDown || m.input.kind == InputEvent::Kind::TextInput) {
+                if (Control* active = mainForm_->ActiveControl(); active && active->Showing() && active->Enabled())
+                    active->KeyPress(m.input);
+                return;
+            }
+            RoutePointer(m.input);
     }
 }
 

@@ -55,6 +55,7 @@ private:
     friend class TScreen;
     void ShowCursor(Cursor c);
     friend class Form;
+    void WantText(bool on);
     struct Message {
         enum class Kind { Input, Tick } kind;
         InputEvent input;

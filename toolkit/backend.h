@@ -14,14 +14,18 @@ namespace kw {
 
 enum class Cursor { Arrow, HandPoint };
 
-// The keys the game listens to; a switch interface sends Space or Enter.
-enum class Key { Other, Left, Right, Up, Down, Enter, Space, Tab, BackTab };
+// The keys the game listens to (a switch interface sends Space or Enter), and those a text
+// field edits with.
+enum class Key { Other, Left, Right, Up, Down, Enter, Space, Tab, BackTab, Backspace, Delete, Home, End };
 
 struct InputEvent {
-    enum class Kind { MouseMove, MouseDown, MouseUp, KeyDown, Close, Expose };
-    Kind kind = Kind::MouseMove;
-    Point at;               // client pixels of the window, 96 dpi
-    Key key = Key::Other;   // KeyDown: which key (Tab with Shift is BackTab)
+    enum class Kind { MouseMove, MouseDown, MouseUp, KeyDown, TextInput, Close, Expose };
+    InputEvent(Kind what = Kind::MouseMove, Point where = {}, Key pressed = Key::Other, std::string typed = {})
+        : kind(what), at(where), key(pressed), text(std::move(typed)) {}
+    Kind kind;
+    Point at;          // client pixels of the window, 96 dpi
+    Key key;           // KeyDown: which key (Tab with Shift is BackTab)
+    std::string text;  // TextInput: what was typed, UTF-8 (a letter, or a word from an input method)
 };
 
 class Backend {
@@ -37,6 +41,9 @@ public:
     virtual bool WaitInput(std::optional<Micros> deadline) = 0;
     virtual void Present(const Canvas& frame, const Rect& changed) = 0;
     virtual void SetCursor(Cursor cursor) = 0;
+    // Typed text arrives (TextInput) only while a text field has the focus: elsewhere the
+    // keys stay keys, and no input method pops up over the game.
+    virtual void SetTextInput(bool on) = 0;
 };
 
 }  // namespace kw

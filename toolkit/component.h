@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/backend.h"
 #include "toolkit/canvas.h"
 #include "toolkit/geometry.h"
 
@@ -105,6 +106,11 @@ public:
     virtual void MouseDown() {}
     virtual void MouseUp(bool inside);
     virtual void Click();
+    // A key press or typed text that the window's look let through, while this control has
+    // the focus (Form::ActiveControl); true when the control took it.
+    virtual bool KeyPress(const InputEvent&) { return false; }
+    // Whether typed text is wanted while this control has the focus.
+    virtual bool TakesText() const { return false; }
     // Paints the control into r, its rectangle in window coordinates, under the clip
     // already set on the canvas.
     virtual void Paint(Canvas& canvas, const Rect& r) = 0;

@@ -45,6 +45,14 @@ void Form::SetDwellRing(std::optional<DwellRing> ring) {
     for (const Rect& r : changed) InvalidateRect(r);
 }
 
+void Form::SetActiveControl(Control* control) {
+    if (control == active_) return;
+    if (active_) active_->Invalidate();
+    active_ = control;
+    if (active_) active_->Invalidate();
+    Application.WantText(active_ && active_->TakesText());
+}
+
 void Form::Close() {
     Application.GetBackend().CloseWindow();
     Application.Terminate();

@@ -29,9 +29,13 @@ public:
     NotifyEvent OnCreate;
     NotifyEvent OnShow;
     NotifyEvent OnPaint;
-    // Sees every key press and every pointer event before the controls do; true keeps the
-    // event from them. Key presses go nowhere else.
+    // Sees every key press, typed text and pointer event before the controls do; true keeps
+    // the event from them. Keys and text it lets through go to the active control alone.
     std::function<bool(const InputEvent&)> OnInput;
+
+    // The control that has the focus: it takes the keys (a text field); none by default.
+    Control* ActiveControl() const { return active_; }
+    void SetActiveControl(Control* control);
 
     // The frame around what the keyboard or a switch has lit (none: no frame), and the ring
     // that fills while the pointer rests; both drawn over every control, taking no input.
@@ -60,6 +64,7 @@ private:
     Bitmap icon_;
     Canvas canvas_;
     Marks marks_;
+    Control* active_ = nullptr;
     std::vector<Rect> dirty_;  // disjoint rectangles waiting to be painted
 };
 

@@ -16,7 +16,8 @@ void HeadlessBackend::OpenWindow(const std::string& caption, int width, int heig
 std::vector<InputEvent> HeadlessBackend::TakeInput() {
     std::vector<InputEvent> due;
     auto end = script_.upper_bound(clock_.Now());
-    for (auto it = script_.begin(); it != end; ++it) due.push_back(it->second);
+    for (auto it = script_.begin(); it != end; ++it)
+        if (it->second.kind != InputEvent::Kind::TextInput || textInput_) due.push_back(it->second);
     script_.erase(script_.begin(), end);
     return due;
 }

@@ -4,8 +4,12 @@
 // locale variables), platform/web (the browser, through emscripten), platform/windows
 // (mingw-w64: the monitor's DPI, the display language, Windows' system metrics). CMake builds
 // the folder of the target; nothing else in the program knows which one it is.
+#include <cstdint>
+#include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "toolkit/viewport.h"
@@ -54,6 +58,24 @@ std::vector<std::string> DesktopLanguages();
 // Windows program with a window has none of its own, and uses the console it was started
 // from, else a message box. (The page has no command line to answer.)
 void ShowCommandLineAnswer(std::string_view text, bool problem);
+
+// --- Files an adult keeps (the recorded voices), written one step at a time so that each
+// step can be made whole before the next: the system's own error where a step fails.
+
+// The game's own folder for what an adult keeps: $XDG_DATA_HOME/kwendo, else
+// ~/.local/share/kwendo on Linux; %APPDATA%\Kwendo on Windows; on the page "/kwendo".
+std::filesystem::path UserDataFolder();
+
+// Opens `path` for writing from its start, made anew; its handle in `file`.
+std::error_code CreateFileToWrite(const std::filesystem::path& path, int& file);
+// Writes every byte (the system may take them in parts).
+std::error_code WriteToFile(int file, std::span<const std::uint8_t> bytes);
+// Makes what was written lie on the disk, not only in the system's cache.
+std::error_code FlushFile(int file);
+std::error_code CloseFile(int file);
+// Makes the folder's list of names lie on the disk (a rename in it is kept through a power
+// cut); nothing to do where the system keeps folders so by itself.
+std::error_code FlushFolder(const std::filesystem::path& folder);
 
 // --- The lines about the display, the same on every platform (platform/display_lines.cpp)
 

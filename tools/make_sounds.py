@@ -57,146 +57,35 @@ class Voice:
 
 
 # What the voice says in each language, by sound name, with the syllables a listener counts
-# in it: the sixteen prompts ask for their number; SOUND17 says goodbye; SOUND18, SOUND22 and
-# SOUND25 answer a wrong click (SOUND18 at the third miss); SOUND19 and SOUND20 end a game
-# with a high or a low score. Pico lets a number's last consonant fade when the number ends a
-# phrase; a bar after the number (a short pause, the phrase going on) makes it say it whole.
-# Each line is spoken at the speed that gives it a child's pace (see PACE); a line other
-# than a prompt that cannot fit its file at that pace carries the speed it fits at.
-GERMAN = {
-    "SOUND0": ("Wo ist denn die Null?", 5),
-    "SOUND1": ("Die Eins | wo ist sie? Zeig sie mir!", 8),
-    "SOUND2": ("Die Zwei! Wo ist die Zwei?", 6),
-    "SOUND3": ("Finde die Drei!", 4),
-    "SOUND4": ("Wo ist denn die Vier?", 5),
-    "SOUND5": ("Die Fünf | wo ist sie?", 5),
-    "SOUND6": ("Die Sechs | wo?", 3),
-    "SOUND7": ("Such die Sieben!", 4),
-    "SOUND8": ("Die Acht | such sie!", 4),
-    "SOUND9": ("Wo ist die Neun?", 4),
-    "SOUND10": ("Finde die Zehn!", 4),
-    "SOUND11": ("Die Elf | wo?", 3),
-    "SOUND12": ("Die Zwölf | wo ist sie?", 5),
-    "SOUND13": ("Zeig mir die Dreizehn!", 5),
-    "SOUND14": ("Finde die Vierzehn!", 5),
-    "SOUND15": ("Such die Fünfzehn!", 4),
-    "SOUND17": ("Tschüss, bis bald!", 3),
-    "SOUND18": ("Versuch es nochmal.", 5),
-    "SOUND19": ("Super gemacht! Das war ganz toll!", 8),
-    "SOUND20": ("Übe weiter!", 4),
-    "SOUND22": ("Die nicht!", 2, 102),
-    "SOUND25": ("Nein, die nicht.", 3),
-}
+# in it, from assets/texts/spoken-lines.tsv (the table the game shows an adult who records a
+# voice of their own). Each line is spoken at the speed that gives it a child's pace (see PACE);
+# a line other than a prompt that cannot fit its file at that pace carries the speed it fits at.
+LINES = os.path.join(ROOT, "assets", "texts", "spoken-lines.tsv")
 
-ENGLISH = {
-    "SOUND0": ("Where is number zero?", 6),
-    "SOUND1": ("Show me number one! Where is number one?", 10),
-    "SOUND2": ("Number two! Where is number two?", 8),
-    "SOUND3": ("Find number three!", 4),
-    "SOUND4": ("Where is number four?", 5),
-    "SOUND5": ("Number five | where is it?", 6),
-    "SOUND6": ("Find the six!", 3),
-    "SOUND7": ("Where's the seven?", 4),
-    "SOUND8": ("Find number eight!", 4),
-    "SOUND9": ("Where is number nine?", 5),
-    "SOUND10": ("Find number ten!", 4),
-    "SOUND11": ("Find eleven!", 4),
-    "SOUND12": ("Number twelve | where is it?", 6),
-    "SOUND13": ("Show me number thirteen!", 6),
-    "SOUND14": ("Find number fourteen!", 5),
-    "SOUND15": ("Where is number fifteen?", 6),
-    "SOUND17": ("Goodbye, see you soon!", 5),
-    "SOUND18": ("Try again.", 3),
-    "SOUND19": ("Well done! That was brilliant!", 6),
-    "SOUND20": ("Good, keep practising!", 5, 96),
-    "SOUND22": ("Not that one!", 3, 125),
-    "SOUND25": ("No, not that one.", 4),
-}
 
-FRENCH = {
-    "SOUND0": ("Où est le zéro ?", 5),
-    "SOUND1": ("Montre-moi le un ! Où est le un ?", 9),
-    "SOUND2": ("Le deux ! Où est le deux ?", 6),
-    "SOUND3": ("Trouve le trois !", 3),
-    "SOUND4": ("Le quatre | où est-il ?", 5),
-    "SOUND5": ("Le cinq | où est-il ?", 5),
-    "SOUND6": ("Le six | où ça ?", 4),
-    "SOUND7": ("Le sept | cherche !", 3),
-    "SOUND8": ("Le huit | où ça ?", 4),
-    "SOUND9": ("Le neuf | où ça ?", 4),
-    "SOUND10": ("Le dix | où ça ?", 4),
-    "SOUND11": ("Le onze | où ça ?", 4),
-    "SOUND12": ("Le douze | où est-il ?", 5),
-    "SOUND13": ("Le treize | où est-il ?", 5),
-    "SOUND14": ("Le quatorze | trouve-le !", 5),
-    "SOUND15": ("Le quinze | où est-il ?", 5),
-    "SOUND17": ("Au revoir, à bientôt !", 6),
-    "SOUND18": ("Essaie encore !", 4),
-    "SOUND19": ("Bravo ! Tu as très bien joué !", 8),
-    "SOUND20": ("Bien, entraîne-toi !", 4, 68),
-    "SOUND22": ("Raté !", 2, 72),
-    "SOUND25": ("Non, pas celui-là.", 5, 72),
-}
+def spoken_lines(path=LINES):
+    """The table's lines by language, each a dict of sound name to (words, syllables) or
+    (words, syllables, speed)."""
+    lines = {}
+    with open(path, encoding="utf-8") as table:
+        rows = [row.rstrip("\n").split("\t") for row in table if not row.startswith("#")]
+    for lang, name, words, syllables, *speed in rows[1:]:
+        own = (int(speed[0]),) if speed and speed[0] else ()
+        lines.setdefault(lang, {})[name] = (words, int(syllables), *own)
+    return lines
 
-SPANISH = {
-    "SOUND0": ("¿Dónde está el cero?", 6),
-    "SOUND1": ("¿Dónde está el uno?", 6),
-    "SOUND2": ("El dos | búscalo.", 5),
-    "SOUND3": ("El tres | búscalo.", 5),
-    "SOUND4": ("¿Dónde está el cuatro?", 6),
-    "SOUND5": ("¡Haz clic en el cinco!", 6),
-    "SOUND6": ("El seis | a ver.", 4),
-    "SOUND7": ("¡Busca el siete!", 4),
-    "SOUND8": ("¡Busca el ocho!", 4),
-    "SOUND9": ("¿Dónde está el nueve?", 6),
-    "SOUND10": ("El diez | encuéntralo.", 6),
-    "SOUND11": ("¡Busca el once!", 4),
-    "SOUND12": ("¿Dónde está el doce?", 6),
-    "SOUND13": ("¡Enséñame el trece!", 6),
-    "SOUND14": ("¡Busca el catorce!", 5),
-    "SOUND15": ("¿Dónde está el quince?", 6),
-    "SOUND17": ("¡Adiós, hasta pronto!", 6),
-    "SOUND18": ("Inténtalo otra vez.", 6),
-    "SOUND19": ("¡Muy bien! ¡Lo has hecho genial!", 8),
-    "SOUND20": ("¡Sigue practicando!", 6, 95),
-    "SOUND22": ("¡Ese no!", 3, 86),
-    "SOUND25": ("No, ese no.", 4),
-}
 
-ITALIAN = {
-    "SOUND0": ("Dov'è lo zero?", 5),
-    "SOUND1": ("Fammi vedere l'uno!", 7),
-    "SOUND2": ("Il due! Dov'è il due?", 7),
-    "SOUND3": ("Trova il tre!", 3),
-    "SOUND4": ("Dov'è il quattro?", 4),
-    "SOUND5": ("Clicca sul cinque!", 5),
-    "SOUND6": ("Trova il sei!", 3),
-    "SOUND7": ("Dov'è il sette?", 4),
-    "SOUND8": ("Trova l'otto!", 4),
-    "SOUND9": ("Dov'è il nove?", 4),
-    "SOUND10": ("Trova il dieci!", 4),
-    "SOUND11": ("L'undici!", 3),
-    "SOUND12": ("Dov'è il dodici?", 5),
-    "SOUND13": ("Fammi vedere il tredici!", 8),
-    "SOUND14": ("Dov'è il quattordici?", 6),
-    "SOUND15": ("Dov'è il quindici?", 5),
-    "SOUND17": ("Ciao, a presto! Arrivederci!", 9, 93),
-    "SOUND18": ("Prova ancora!", 4),
-    "SOUND19": ("Evviva! Hai fatto proprio un bel lavoro!", 13, 90),
-    "SOUND20": ("Bene, esercitati!", 6, 95),
-    "SOUND22": ("Quello no!", 3, 90),
-    "SOUND25": ("No, non quello.", 4),
-}
+SPOKEN_LINES = spoken_lines()
 
 # German is the game's own language: its files lie in assets/sounds/ itself, beside the
 # effects; every other language has the spoken sounds alone, in a folder of its own.
 # The French voice speaks much faster by itself than the others, so it is slowed more.
 LANGUAGES = [
-    ("de", Voice("de-DE", speed=98, pitch=110), GERMAN),
-    ("en", Voice("en-GB", speed=90, pitch=110), ENGLISH),
-    ("fr", Voice("fr-FR", speed=65, pitch=110), FRENCH),
-    ("es", Voice("es-ES", speed=86, pitch=110), SPANISH),
-    ("it", Voice("it-IT", speed=90, pitch=110), ITALIAN),
+    ("de", Voice("de-DE", speed=98, pitch=110), SPOKEN_LINES["de"]),
+    ("en", Voice("en-GB", speed=90, pitch=110), SPOKEN_LINES["en"]),
+    ("fr", Voice("fr-FR", speed=65, pitch=110), SPOKEN_LINES["fr"]),
+    ("es", Voice("es-ES", speed=86, pitch=110), SPOKEN_LINES["es"]),
+    ("it", Voice("it-IT", speed=90, pitch=110), SPOKEN_LINES["it"]),
 ]
 
 

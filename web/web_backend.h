@@ -35,6 +35,7 @@ public:
     // last one and will look again before the sleep ends.
     void ShowBeforeSleep(Micros length);
     void SetCursor(Cursor cursor) override { sdl_.SetCursor(cursor); }
+    void SetTextInput(bool on) override { sdl_.SetTextInput(on); }
 
 private:
     SdlBackend& sdl_;

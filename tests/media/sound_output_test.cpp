@@ -213,6 +213,20 @@ TEST(Voice, NewSoundCutsOffThePlayingOne) {
     EXPECT_EQ(SoundingFrames(heard, 2), 500u);  // nothing of the prompt comes back
 }
 
+TEST(Voice, StopSilencesThePlayingSoundUntilTheNext) {
+    AudioOutput output(kStereo44k);
+    const Bytes data = Ramp8(4000);
+    const WaveSound sound{44100, 8, 1, data};
+
+    output.Play(sound);
+    Listen(output, 1000);
+    output.Stop();
+    EXPECT_EQ(SoundingFrames(Listen(output, 4000), 2), 0u);
+    output.Stop();  // nothing plays: nothing to stop
+    output.Play(sound);
+    EXPECT_EQ(SoundingFrames(Listen(output, 5000), 2), 4000u);
+}
+
 TEST(Voice, SameSoundAgainStartsFromItsBeginning) {
     AudioOutput output(kStereo44k);
     const Bytes data = Ramp8(2000);

@@ -47,6 +47,7 @@ public:
     bool WaitInput(std::optional<kw::Micros> deadline) override;
     void Present(const kw::Canvas&, const kw::Rect&) override {}
     void SetCursor(kw::Cursor) override {}
+    void SetTextInput(bool) override {}
 
 private:
     struct Timed {
