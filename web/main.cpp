@@ -4,19 +4,14 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include <cstdint>
-#include <vector>
-
 #include "app/command_line.h"
 #include "app/form1.h"
 #include "game/game_state.h"
 #include "media/pictures.h"
-#include "media/resources.h"
 #include "platform/sdl_backend.h"
 #include "toolkit/application.h"
-#include "toolkit/platform.h"
-#include "web/chosen_language.h"
 #include "web/closed_curtains.h"
+#include "web/page_packs.h"
 #include "web/web_backend.h"
 #include "web/web_clock.h"
 
@@ -29,40 +24,12 @@ EM_JS(void, CurtainsDrawn, (), { Module.curtainsDrawn(); });
 EM_JS(int, Tapped, (), { return Module.tapped(); });
 EM_ASYNC_JS(void, AwaitTap, (), { await Module.awaitTap(); });
 
-// The page fetches the packs beside the program, the shared one and the chosen language's: the
-// size of the one asked for, 0 when it had none.
-EM_ASYNC_JS(int, PackSize, (int shared), {
-    Module.packBytes = await (shared ? Module.sharedPack : Module.languagePack);
-    return Module.packBytes ? Module.packBytes.length : 0;
-});
-EM_JS(void, TakePack, (std::uint8_t* into), {
-    HEAPU8.set(Module.packBytes, into);
-    Module.packBytes = null;
-});
-EM_JS(void, PlayInGerman, (), { Module.playInGerman(); });
 // The page tells the adult watching that the game cannot start here.
 EM_JS(void, CannotStart, (), { Module.cannotStart(); });
-
-// The pack the page has in hand now, once it has arrived; empty when it had none.
-std::vector<std::uint8_t> PackInHand(bool shared) {
-    std::vector<std::uint8_t> pack(static_cast<std::size_t>(PackSize(shared ? 1 : 0)));
-    if (!pack.empty()) TakePack(pack.data());
-    return pack;
-}
 
 // Hands the page back to the browser for a moment between the steps of getting ready, so that
 // it paints and hears a tap meanwhile rather than after all of them.
 void LetThePageBreathe() { emscripten_sleep(0); }
-
-// What the game needs before its window: the language's pack (German's in its place when it
-// cannot be had) and the pictures and sounds every language shares. False when the game cannot
-// start without them.
-bool TakePacks(const CommandLine& command) {
-    const kw::Language chosen = kw::ChooseLanguage(command.language, kw::platform::DesktopLanguages());
-    if (!kw::TakeChosenLanguage(chosen, {[] { return PackInHand(false); }, PlayInGerman})) return false;
-    LetThePageBreathe();
-    return kw::UseSharedResourcePack(PackInHand(true));
-}
 
 }  // namespace
 
@@ -74,7 +41,8 @@ int main(int argc, char* argv[]) {
     // tap meanwhile is kept).
     OfferTap(0);
     LetThePageBreathe();
-    if (!TakePacks(command)) {
+    // What the game needs before its window: the language's pack and what every language shares.
+    if (!kw::TakePagePacks(command, LetThePageBreathe)) {
         CannotStart();
         return 1;
     }
