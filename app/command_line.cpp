@@ -54,8 +54,15 @@ const char kUsage[] =
     "                    with dwell by two rests\n"
     "      --scan-ms=N   one step of the scan lasts N ms (default 1200; 300 to 10000)\n"
     "      --dwell-ms=N  resting N ms chooses (default 1000; 300 to 10000)\n"
+    "      --voice=NAME  speak with the voice NAME an adult recorded; a line it lacks\n"
+    "                    is spoken by the built-in voice (without it: the voice chosen\n"
+    "                    for the game in the recorder, else the built-in one)\n"
     "  -h, --help        show this help and end\n"
-    "  -V, --version     show the version and the licence and end\n";
+    "  -V, --version     show the version and the licence and end\n"
+    "\n"
+    "The game writes nothing, and reads nothing but the name of the voice chosen for it,\n"
+    "unless it speaks with a recorded voice; only the recorder writes, and only what\n"
+    "the adult asks it to keep.\n";
 
 const char kLicence[] =
     "Copyright (C) 2010-2026 the Kwendo project\n"
@@ -66,6 +73,7 @@ const char kLicence[] =
 // The long options without a letter.
 constexpr int kScanMsOption = 256;
 constexpr int kDwellMsOption = 257;
+constexpr int kVoiceOption = 258;
 
 const option kOptions[] = {
     {"scale", required_argument, nullptr, 's'},
@@ -74,6 +82,7 @@ const option kOptions[] = {
     {"access", required_argument, nullptr, 'a'},
     {"scan-ms", required_argument, nullptr, kScanMsOption},
     {"dwell-ms", required_argument, nullptr, kDwellMsOption},
+    {"voice", required_argument, nullptr, kVoiceOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -148,6 +157,9 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
                 (got == kScanMsOption ? command.access.scanMs : command.access.dwellMs) = static_cast<unsigned>(*ms);
                 break;
             }
+            case kVoiceOption:
+                command.voice = optarg;
+                break;
             case 'h':
                 command.action = CommandLine::Action::Help;
                 return command;

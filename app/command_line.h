@@ -1,7 +1,7 @@
 #pragma once
 // The few options a parent may give: how large the board shows, whether it fills the
-// screen so that nothing else can be clicked by mistake, the language it speaks, and the
-// way in for a child who cannot use a mouse.
+// screen so that nothing else can be clicked by mistake, the language it speaks, the voice
+// it speaks with, and the way in for a child who cannot use a mouse.
 #include <optional>
 #include <ostream>
 #include <string>
@@ -16,6 +16,7 @@ struct CommandLine {
     bool fullScreen = false;
     std::optional<kw::Language> language;  // nullopt: the locale's, else German
     AccessSettings access;
+    std::optional<std::string> voice;  // nullopt: the voice chosen in the recorder, if any
     std::string complaint;  // Refuse: what was wrong, one line
 };
 

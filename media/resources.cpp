@@ -4,6 +4,7 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "media/compressed.h"
 #include "media/resource_pack.h"
@@ -48,6 +49,9 @@ StoredFile FindIn(const std::array<const EmbeddedTable*, N>& places, std::string
     return {};
 }
 
+// A recorded voice's lines by sound name, asked before every built-in file.
+std::map<std::string, std::vector<std::uint8_t>, std::less<>> recordedLines;
+
 // Files made whole once and kept, by where their compressed bytes lie. Asked for on the game's
 // thread only.
 std::map<const std::uint8_t*, std::vector<std::uint8_t>> madeWhole;
@@ -66,6 +70,8 @@ std::span<const std::uint8_t> KeptWhole(const StoredFile& stored) {
 }  // namespace
 
 StoredFile FindStored(std::string_view name) {
+    if (const auto line = recordedLines.find(name); line != recordedLines.end() && !line->second.empty())
+        return Told(line->second);
     // What every language shares is German's own too.
     return FindIn(std::array{&Own(CurrentLanguage()), &Own(Language::German), sharedResources}, name);
 }
@@ -85,6 +91,10 @@ std::span<const std::uint8_t> FindResource(std::string_view name) { return KeptW
 
 std::span<const std::uint8_t> FindOwnResource(Language language, std::string_view name) {
     return KeptWhole(FindOwnStored(language, name));
+}
+
+void UseRecordedLines(std::map<std::string, std::vector<std::uint8_t>, std::less<>> lines) {
+    recordedLines = std::move(lines);
 }
 
 bool UseResourcePack(Language language, std::vector<std::uint8_t> bytes) {

@@ -1,9 +1,13 @@
 #pragma once
 // The pictures and sounds compiled into the program (on the page: fetched in packs), found by
-// name: "SOUND7", "Image_Apfel", "Image_Vor_oben", "Kwendo" (the icon). A name is looked for in
-// the game's language first, then in German; what a file is, its own first bytes tell.
+// name: "SOUND7", "Image_Apfel", "Image_Vor_oben", "Kwendo" (the icon). A name is looked for
+// among the lines of a recorded voice first, then in the game's language, then in German;
+// what a file is, its own first bytes tell.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,11 +22,12 @@ struct StoredFile {
     std::span<const std::uint8_t> bytes;
 };
 
-// The one way from a name to a file: the places that may hold it are asked in turn (the game's
-// language's own files, German's, those every language shares), and the first that has it
-// answers.
+// The one way from a name to a file: the places that may hold it are asked in turn (a recorded
+// voice's lines, the game's language's own files, German's, those every language shares), and
+// the first that has it answers.
 StoredFile FindStored(std::string_view name);
-// What one language itself holds under that name, without falling back to German.
+// What one language itself holds under that name, without falling back to German; never a
+// recorded line.
 StoredFile FindOwnStored(Language language, std::string_view name);
 
 // The file itself: its stored bytes where they are whole, else made whole into `made`, which
@@ -33,6 +38,10 @@ std::span<const std::uint8_t> Whole(const StoredFile& stored, std::vector<std::u
 // played again and again.
 std::span<const std::uint8_t> FindResource(std::string_view name);
 std::span<const std::uint8_t> FindOwnResource(Language language, std::string_view name);
+
+// A recorded voice's lines by sound name ("SOUND3"), whole WAVE images, in place of the
+// built-in ones; the others stay built in. Empty: the built-in voice alone.
+void UseRecordedLines(std::map<std::string, std::vector<std::uint8_t>, std::less<>> lines);
 
 // The page's: a language's recordings and worded pictures from a pack it fetched (see
 // media/resource_pack.h), in place of what is built in. False, and nothing changed, when the

@@ -19,10 +19,11 @@ public:
     const std::string& Title() const { return title_; }
     void SetTitle(std::string title) { title_ = std::move(title); }
 
-    // Creates the main window into `ref` (set before its OnCreate runs), then OnCreate.
-    template <class F>
-    void CreateForm(F*& ref) {
-        auto made = std::make_unique<F>();
+    // Creates the main window into `ref` (set before its OnCreate runs), then OnCreate; `args`
+    // go to its constructor.
+    template <class F, class... Args>
+    void CreateForm(F*& ref, Args&&... args) {
+        auto made = std::make_unique<F>(std::forward<Args>(args)...);
         ref = made.get();
         mainForm_ = std::move(made);
         if (mainForm_->OnCreate) mainForm_->OnCreate(mainForm_.get());

@@ -14,6 +14,7 @@ public:
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption);
+    const kw::Font& Font() const { return font_; }
     void SetFont(const kw::Font& f, TColor colour);
     // Transparent: only the letters are drawn; otherwise the container's colour fills it.
     void SetTransparent(bool v);

@@ -59,13 +59,16 @@ std::vector<std::string> DesktopLanguages();
 // from, else a message box. (The page has no command line to answer.)
 void ShowCommandLineAnswer(std::string_view text, bool problem);
 
-// --- Files an adult keeps (the recorded voices), written one step at a time so that each
-// step can be made whole before the next: the system's own error where a step fails.
+// --- What an adult keeps
 
-// The game's own folder for what an adult keeps: $XDG_DATA_HOME/kwendo, else
-// ~/.local/share/kwendo on Linux; %APPDATA%\Kwendo on Windows; on the page "/kwendo".
-std::filesystem::path UserDataFolder();
+// The game's own folder for what an adult keeps on this machine (the voices they recorded),
+// in UTF-8: $XDG_DATA_HOME/kwendo, else ~/.local/share/kwendo; %APPDATA%\Kwendo on Windows;
+// "/kwendo" on the page, a folder the page keeps in the browser's storage. Only named here:
+// nothing is made or read until something is kept. Empty where the system names none.
+std::string UserDataFolder();
 
+// Each step of writing a file an adult keeps, one at a time so that each step can be made
+// whole before the next: the system's own error where a step fails.
 // Opens `path` for writing from its start, made anew; its handle in `file`.
 std::error_code CreateFileToWrite(const std::filesystem::path& path, int& file);
 // Writes every byte (the system may take them in parts).

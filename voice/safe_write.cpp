@@ -69,7 +69,8 @@ std::optional<WriteFault> WriteWhole(const std::filesystem::path& path, std::spa
         return FaultOf(fault);
     }
     // The new file is in place now; only its name could yet be lost to a power cut.
-    if (const auto flushed = Step(WriteStep::FlushFolder, [&] { return platform::FlushFolder(path.parent_path()); }))
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    if (const auto flushed = Step(WriteStep::FlushFolder, [&] { return platform::FlushFolder(folder); }))
         return FaultOf(flushed);
     return std::nullopt;
 }

@@ -46,7 +46,11 @@ std::optional<std::vector<std::uint8_t>> ReadAtMost(const std::filesystem::path&
 
 VoiceStore::VoiceStore(std::filesystem::path home) : home_(std::move(home)) {}
 
-VoiceStore VoiceStore::OfThisUser() { return VoiceStore(platform::UserDataFolder()); }
+VoiceStore VoiceStore::OfThisUser() { return VoiceStore(PathOf(platform::UserDataFolder())); }
+
+bool VoiceStore::Placed() const { return !home_.empty(); }
+
+bool VoiceStore::Usable(const std::string& name) const { return Placed() && !RefuseVoiceName(name); }
 
 std::filesystem::path VoiceStore::VoiceFolder(const std::string& name) const {
     return home_ / "voices" / PathOf(name);
@@ -54,6 +58,7 @@ std::filesystem::path VoiceStore::VoiceFolder(const std::string& name) const {
 
 std::vector<std::string> VoiceStore::Voices() const {
     std::vector<std::string> voices;
+    if (!Placed()) return voices;
     std::error_code fault;
     for (auto it = std::filesystem::directory_iterator(home_ / "voices", fault);
          !fault && it != std::filesystem::directory_iterator(); it.increment(fault)) {
@@ -68,18 +73,18 @@ std::vector<std::string> VoiceStore::Voices() const {
 
 bool VoiceStore::Has(const std::string& name) const {
     std::error_code fault;
-    return !RefuseVoiceName(name) && std::filesystem::is_directory(VoiceFolder(name), fault);
+    return Usable(name) && std::filesystem::is_directory(VoiceFolder(name), fault);
 }
 
 std::optional<WriteFault> VoiceStore::Create(const std::string& name) const {
     // A name that could lead out of the voices' folder is never made into a path.
-    if (RefuseVoiceName(name)) return WriteFault::Other;
+    if (!Usable(name)) return WriteFault::Other;
     return MakeFolders(VoiceFolder(name));
 }
 
 std::vector<const SpokenLine*> VoiceStore::Recorded(const std::string& name) const {
     std::vector<const SpokenLine*> recorded;
-    if (RefuseVoiceName(name)) return recorded;
+    if (!Usable(name)) return recorded;
     for (const SpokenLine& line : SpokenLines()) {
         std::error_code fault;
         if (std::filesystem::is_regular_file(VoiceFolder(name) / PathOf(line.file), fault)) recorded.push_back(&line);
@@ -94,12 +99,12 @@ std::optional<WriteFault> VoiceStore::Keep(const std::string& name, const Spoken
 }
 
 std::optional<std::vector<std::uint8_t>> VoiceStore::Read(const std::string& name, const SpokenLine& line) const {
-    if (RefuseVoiceName(name)) return std::nullopt;
+    if (!Usable(name)) return std::nullopt;
     return ReadAtMost(VoiceFolder(name) / PathOf(line.file), kLargestLineFile);
 }
 
 std::optional<std::string> VoiceStore::GameVoice() const {
-    const auto settings = ReadAtMost(home_ / "settings", kLargestSettings);
+    const auto settings = Placed() ? ReadAtMost(home_ / "settings", kLargestSettings) : std::nullopt;
     if (!settings) return std::nullopt;
     std::string_view rest(reinterpret_cast<const char*>(settings->data()), settings->size());
     while (!rest.empty()) {
@@ -115,7 +120,7 @@ std::optional<std::string> VoiceStore::GameVoice() const {
 }
 
 std::optional<WriteFault> VoiceStore::SetGameVoice(const std::optional<std::string>& name) const {
-    if (name && RefuseVoiceName(*name)) return WriteFault::Other;
+    if (!Placed() || (name && RefuseVoiceName(*name))) return WriteFault::Other;
     if (const auto fault = MakeFolders(home_)) return fault;
     const std::string settings = name ? std::string(kVoiceSetting) + *name + "\n" : std::string();
     return WriteWhole(home_ / "settings",

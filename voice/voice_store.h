@@ -20,7 +20,8 @@ public:
     // %APPDATA%\Kwendo; on the page a folder kept in the browser's IndexedDB). The voices lie in
     // home/voices, the settings in home/settings.
     explicit VoiceStore(std::filesystem::path home);
-    // The store of this user on this machine (platform::UserDataFolder()).
+    // The store of this user on this machine (platform::UserDataFolder()); where the system
+    // names no folder, a store that has no voice and keeps none.
     static VoiceStore OfThisUser();
 
     const std::filesystem::path& Home() const { return home_; }
@@ -44,7 +45,11 @@ public:
     std::optional<std::string> GameVoice() const;
     std::optional<WriteFault> SetGameVoice(const std::optional<std::string>& name) const;
 
+    // Whether the store has a folder at all.
+    bool Placed() const;
+
 private:
+    bool Usable(const std::string& name) const;
     std::filesystem::path home_;
 };
 

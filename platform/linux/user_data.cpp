@@ -1,4 +1,4 @@
-// Linux: what an adult keeps lies where the XDG base directories put a program's data.
+// Where the desktop keeps a user's own data: the XDG base directories.
 #include <pwd.h>
 #include <unistd.h>
 
@@ -10,19 +10,23 @@ namespace kw::platform {
 
 namespace {
 
-std::filesystem::path HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && home[0]) return home;
-    const passwd* user = ::getpwuid(::getuid());
-    return user && user->pw_dir ? user->pw_dir : "/";
+// A folder the environment names, if it names one; a relative one is ignored, as the XDG
+// rules say, since it would lie wherever the game happened to be started.
+const char* AbsoluteFolder(const char* variable) {
+    const char* folder = std::getenv(variable);
+    return folder && folder[0] == '/' ? folder : nullptr;
 }
 
 }  // namespace
 
-std::filesystem::path UserDataFolder() {
-    // A relative path there is to be ignored, as the XDG rules say.
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
-        return std::filesystem::path(data) / "kwendo";
-    return HomeFolder() / ".local" / "share" / "kwendo";
+std::string UserDataFolder() {
+    if (const char* data = AbsoluteFolder("XDG_DATA_HOME")) return std::string(data) + "/kwendo";
+    const char* home = AbsoluteFolder("HOME");
+    if (!home) {
+        const passwd* user = getpwuid(getuid());
+        home = user && user->pw_dir && user->pw_dir[0] == '/' ? user->pw_dir : nullptr;
+    }
+    return home ? std::string(home) + "/.local/share/kwendo" : std::string();
 }
 
 }  // namespace kw::platform

@@ -1,9 +1,9 @@
-// The page: what an adult keeps lies in a folder of the page's own, kept in the browser's
-// IndexedDB (platform/web/kept_in_browser.h).
+// The page keeps what an adult keeps in the browser's own storage: the page's code mounts this
+// folder from IndexedDB before the game looks into it.
 #include "toolkit/platform.h"
 
 namespace kw::platform {
 
-std::filesystem::path UserDataFolder() { return "/kwendo"; }
+std::string UserDataFolder() { return "/kwendo"; }
 
 }  // namespace kw::platform

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -117,6 +118,7 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithOneLine) {
         {{"--scan-ms=10001"}, "--scan-ms wants a whole number of milliseconds from 300 to 10000, not '10001'"},
         {{"--dwell-ms", "1s"}, "--dwell-ms wants a whole number of milliseconds from 300 to 10000, not '1s'"},
         {{"--dwell-ms"}, "--dwell-ms wants a value"},
+        {{"--voice"}, "--voice wants a value"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Joined(c.words));
@@ -151,8 +153,30 @@ TEST(CommandLine, AnswersWithTextAndExitStatus) {
     std::ostringstream out, err;
     AnswerCommandLine(Parse({"--help"}), out, err);
     for (const char* option : {"--scale=N", "--fullscreen", "--access=WAY", "switch", "two-switches", "dwell",
-                               "--scan-ms=N", "--dwell-ms=N", "Space", "Enter", "--help", "--version"})
+                               "--scan-ms=N", "--dwell-ms=N", "Space", "Enter", "--voice=NAME", "--help", "--version"})
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
+    // and says what the game keeps: nothing without a recorded voice
+    EXPECT_NE(out.str().find("The game writes nothing"), std::string::npos);
+}
+
+TEST(CommandLine, TheVoiceToSpeakWith) {
+    struct Case {
+        std::vector<std::string> words;
+        std::optional<std::string> voice;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{"--voice", "Oma"}, "Oma"},
+        {{"--voice=Stimme 2"}, "Stimme 2"},
+        {{"--voice", "Oma", "--voice", "Opa"}, "Opa"},  // the last one counts
+        {{"--voice", "Zoë", "-f"}, "Zoë"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.words));
+        const CommandLine got = Parse(c.words);
+        EXPECT_EQ(got.action, Action::Play);
+        EXPECT_EQ(got.voice, c.voice);
+    }
 }
 
 }  // namespace

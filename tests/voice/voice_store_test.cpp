@@ -104,6 +104,23 @@ TEST_F(Store, TrustsNoSettingsItDidNotWrite) {
     EXPECT_EQ(store.GameVoice(), "Opa");
 }
 
+TEST(StoreWithoutAFolder, HasNoVoiceAndKeepsNone) {
+    // As OfThisUser is where the system names no folder: nothing relative to wherever the game
+    // was started is read or written.
+    test::ScratchFolder folder;
+    std::filesystem::create_directories(folder.Path() / "voices" / "Oma");
+    const std::filesystem::path was = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path());
+    const VoiceStore store{std::filesystem::path()};
+    EXPECT_FALSE(store.Placed());
+    EXPECT_TRUE(store.Voices().empty());
+    EXPECT_FALSE(store.Has("Oma"));
+    EXPECT_EQ(store.Keep("Oma", Line("praise.wav"), Pattern(10, 1)), WriteFault::Other);
+    EXPECT_EQ(store.SetGameVoice("Oma"), WriteFault::Other);
+    std::filesystem::current_path(was);
+    EXPECT_EQ(test::FilesIn(folder.Path()), (std::vector<std::string>{"voices", "voices/Oma"}));
+}
+
 // --- Real faults, each in a process of its own
 
 // Every line of the voice, as it was, and nothing else in its folder.
