@@ -1,4 +1,5 @@
 // Kwendo: find the spoken number.
+#include <iostream>
 #include <sstream>
 
 #include "app/command_line.h"
@@ -8,6 +9,7 @@
 #include "platform/sdl_backend.h"
 #include "toolkit/application.h"
 #include "toolkit/platform.h"
+#include "voice/game_voice.h"
 
 int main(int argc, char* argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv);
@@ -24,6 +26,7 @@ int main(int argc, char* argv[]) {
     kw::Application.SetTitle("Kwendo");
     kw::SdlBackend backend(clock, kw::Application.Title());
     if (!backend.HasDisplay()) return 1;
+    kw::SpeakWithVoice(kw::VoiceStore::OfThisUser(), command.voice, std::cerr);
     backend.OnAudioDevicesChanged([] { SoundOutput().DevicesChanged(); });
     backend.SetFit(command.scale, command.fullScreen);
     kw::Application.Initialize(backend, clock);

@@ -6,7 +6,6 @@
 
 #include "media/resources.h"
 #include "media/wave.h"
-#include "voice/voice_name.h"
 
 namespace kw {
 
@@ -15,8 +14,7 @@ std::optional<std::string> SpeakWithVoice(const VoiceStore& store, const std::op
     UseRecordedLines({});
     const std::optional<std::string> name = asked ? asked : store.GameVoice();
     if (!name) return std::nullopt;
-    // A name that could lead out of the voices' folder is nobody's voice: nothing is looked for.
-    if (RefuseVoiceName(*name) || !store.Has(*name)) {
+    if (!store.Has(*name)) {
         told << "kwendo: there is no recorded voice called '" << *name << "'; the built-in voice speaks\n";
         return std::nullopt;
     }
