@@ -12,6 +12,7 @@
 #include "toolkit/application.h"
 #include "web/closed_curtains.h"
 #include "web/page_packs.h"
+#include "web/recorded_voice.h"
 #include "web/web_backend.h"
 #include "web/web_clock.h"
 
@@ -46,6 +47,8 @@ int main(int argc, char* argv[]) {
         CannotStart();
         return 1;
     }
+    // A voice of one's own, where the page has read one: its lines take the built-in ones' place.
+    kw::TakeRecordedVoice();
     SetAccess(command.access);
     kw::WebClock clock;
     // SDL would hand the page back to the browser after every present; the pump's own

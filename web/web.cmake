@@ -11,7 +11,8 @@ file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.cpp)
 list(FILTER WEB_SOURCES EXCLUDE REGEX "/web/(main|closed_curtains|recorded_voice)\\.cpp$")
 add_library(kwendo_web STATIC ${WEB_SOURCES})
 target_link_libraries(kwendo_web PUBLIC kwendo_media kwendo_platform)
-add_executable(kwendo ${CMAKE_SOURCE_DIR}/web/main.cpp ${CMAKE_SOURCE_DIR}/web/closed_curtains.cpp)
+add_executable(kwendo ${CMAKE_SOURCE_DIR}/web/main.cpp ${CMAKE_SOURCE_DIR}/web/closed_curtains.cpp
+  ${CMAKE_SOURCE_DIR}/web/recorded_voice.cpp)
 target_link_libraries(kwendo PRIVATE kwendo_game kwendo_web)
 # SDL's audio reaches for two library functions that emcc would otherwise leave out; CMake
 # would mangle their '$' on the command line, so they come from a file.

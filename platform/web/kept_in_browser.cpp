@@ -11,7 +11,8 @@ namespace kw::platform {
 
 namespace {
 
-// Mounts the folder from IndexedDB: 0 when it is there, else 1.
+// Mounts the folder from IndexedDB: 0 when it is there, else 1. The page is told each time the
+// folder is as IndexedDB keeps it (Module.keptInBrowser).
 EM_ASYNC_JS(int, MountKept, (const char* folder), {
     const path = UTF8ToString(folder);
     try {
@@ -22,7 +23,9 @@ EM_ASYNC_JS(int, MountKept, (const char* folder), {
     }
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => false);
     const fault = await new Promise(resolve => FS.syncfs(true, resolve));
-    return fault ? 1 : 0;
+    if (fault) return 1;
+    if (Module.keptInBrowser) Module.keptInBrowser();
+    return 0;
 });
 
 // Writes the folder's changes to IndexedDB in one transaction: 0 when they are kept, 1 when
@@ -44,7 +47,10 @@ EM_ASYNC_JS(int, WriteKept, (const char* folder), {
         };
         FS.syncfs(false, error => settle(error || null));
     }).finally(() => { delete db.transaction; });
-    if (!fault) return 0;
+    if (!fault) {
+        if (Module.keptInBrowser) Module.keptInBrowser();
+        return 0;
+    }
     await new Promise(resolve => FS.syncfs(true, resolve));
     return fault.name === 'QuotaExceededError' ? 1 : 2;
 });
