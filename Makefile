@@ -10,7 +10,7 @@
 # make windows: build/windows/kwendo.exe, its zip and its installer, cross-built for 64-bit Windows.
 # make test-web: only that page's tests, in headless chromium; make bench-web: its figures.
 # make monkey: a careless hand at the game for MONKEY_HOURS of virtual time (MONKEY_SEED to repeat one).
-# make fuzz: each reader of the built-in files under libFuzzer for FUZZ_SECONDS.
+# make fuzz: each reader of the built-in files, and of a voice's file offered for import, under libFuzzer for FUZZ_SECONDS.
 JOBS ?= $(shell nproc)
 export JOBS
 PREFIX ?= /usr/local

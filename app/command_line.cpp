@@ -57,6 +57,13 @@ const char kUsage[] =
     "      --voice=NAME  speak with the voice NAME an adult recorded; a line it lacks\n"
     "                    is spoken by the built-in voice (without it: the voice chosen\n"
     "                    for the game in the recorder, else the built-in one)\n"
+    "      --export-voice NAME FILE\n"
+    "                    write the recorded voice NAME into FILE, one file to pass on\n"
+    "                    (NAME.kwendo-voice), and end\n"
+    "      --import-voice FILE\n"
+    "                    take in the voice in FILE, every part of it checked first;\n"
+    "                    where a voice of its name is kept already, it takes the next\n"
+    "                    free name (\"Oma 2\"); and end\n"
     "  -h, --help        show this help and end\n"
     "  -V, --version     show the version and the licence and end\n"
     "\n"
@@ -74,6 +81,8 @@ const char kLicence[] =
 constexpr int kScanMsOption = 256;
 constexpr int kDwellMsOption = 257;
 constexpr int kVoiceOption = 258;
+constexpr int kExportVoiceOption = 259;
+constexpr int kImportVoiceOption = 260;
 
 const option kOptions[] = {
     {"scale", required_argument, nullptr, 's'},
@@ -83,6 +92,8 @@ const option kOptions[] = {
     {"scan-ms", required_argument, nullptr, kScanMsOption},
     {"dwell-ms", required_argument, nullptr, kDwellMsOption},
     {"voice", required_argument, nullptr, kVoiceOption},
+    {"export-voice", required_argument, nullptr, kExportVoiceOption},
+    {"import-voice", required_argument, nullptr, kImportVoiceOption},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
@@ -160,6 +171,14 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
             case kVoiceOption:
                 command.voice = optarg;
                 break;
+            case kExportVoiceOption:
+                command.action = CommandLine::Action::ExportVoice;
+                command.passedVoice = optarg;
+                break;
+            case kImportVoiceOption:
+                command.action = CommandLine::Action::ImportVoice;
+                command.voiceFile = optarg;
+                break;
             case 'h':
                 command.action = CommandLine::Action::Help;
                 return command;
@@ -175,6 +194,11 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
                 if (optopt == 0) return Refuse("unknown option '" + std::string(argv[optind - 1]) + "'");
                 return Refuse("unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'");
         }
+    }
+    // The file an export writes follows the voice's name.
+    if (command.action == CommandLine::Action::ExportVoice) {
+        if (optind == argc) return Refuse("--export-voice wants the voice's name and the file to write");
+        command.voiceFile = argv[optind++];
     }
     if (optind < argc) return Refuse("unexpected argument '" + std::string(argv[optind]) + "'");
     return command;
@@ -192,6 +216,8 @@ int AnswerCommandLine(const CommandLine& command, std::ostream& out, std::ostrea
             err << "kwendo: " << command.complaint << "\n" << kUsage;
             return 2;
         case CommandLine::Action::Play:
+        case CommandLine::Action::ExportVoice:
+        case CommandLine::Action::ImportVoice:
             break;
     }
     return 0;

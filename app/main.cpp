@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/form1.h"
+#include "app/passed_voice.h"
 #include "app/unit_sound.h"
 #include "media/audio_output.h"
 #include "platform/sdl_backend.h"
@@ -15,7 +16,10 @@ int main(int argc, char* argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv);
     if (command.action != CommandLine::Action::Play) {
         std::ostringstream answer, problem;
-        const int status = AnswerCommandLine(command, answer, problem);
+        const bool passing = command.action == CommandLine::Action::ExportVoice ||
+                             command.action == CommandLine::Action::ImportVoice;
+        const int status = passing ? PassVoice(command, kw::VoiceStore::OfThisUser(), answer, problem)
+                                   : AnswerCommandLine(command, answer, problem);
         if (!answer.str().empty()) kw::platform::ShowCommandLineAnswer(answer.str(), false);
         if (!problem.str().empty()) kw::platform::ShowCommandLineAnswer(problem.str(), true);
         return status;

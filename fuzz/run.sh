@@ -9,7 +9,7 @@ DIR="$1"
 SECONDS_EACH="$2"
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 failed=""
-for target in wave bmp icon jpeg pack; do
+for target in wave bmp icon jpeg pack voice; do
     # The sounds and bitmaps are cut to their first bytes, where all that is read lies;
     # whole pictures and sounds would only slow every run down.
     case $target in
@@ -18,6 +18,8 @@ for target in wave bmp icon jpeg pack; do
         icon) seeds="$ROOT/assets/pictures/*.ico" length=0 ;;
         jpeg) seeds="$ROOT/assets/pictures/*.jpg" length=0 ;;
         pack) seeds="" length=0 ;;
+        # Real exports of small voices (fuzz/make_voice_seeds.sh), whole: a zip's directory is at its end.
+        voice) seeds="$ROOT/fuzz/seeds/voice" length=0 ;;
     esac
     corpus="$DIR/corpus/$target"
     found="$ROOT/fuzz/found/$target"

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds SDL2, libjpeg-turbo, FreeType and libsamplerate for the browser from Debian's source packages,
-# into PREFIX (build/web-prefix unless given). Each library is built only when it is missing
-# there; all four take about two minutes.
+# Builds SDL2, libjpeg-turbo, FreeType, libsamplerate, brotli, zlib and libzip for the browser
+# from Debian's source packages, into PREFIX (build/web-prefix unless given). Each library is
+# built only when it is missing there; all of them take about two minutes.
 set -e
 PREFIX=$(realpath -m "${1:-build/web-prefix}")
 WORK="$PREFIX.work"
@@ -52,8 +52,9 @@ CONFIG
   touch "$PREFIX/lib/libSDL2.lean-without-gl"
 fi
 
-# CMake's size checks misread emcc's answers; wasm32 has 4-byte size_t and long.
+# CMake's size checks misread emcc's answers; wasm32 has 4-byte size_t and long, 8-byte off_t.
 build_jpeg -DSIZE_T=4 -DHAVE_SIZE_T=TRUE -DUNSIGNED_LONG=4 -DHAVE_UNSIGNED_LONG=TRUE -DWITH_SIMD=OFF
 build_freetype
 build_samplerate
 build_brotli
+build_libzip -DSIZEOF_OFF_T=8 -DHAVE_SIZEOF_OFF_T=TRUE -DSIZEOF_SIZE_T=4 -DHAVE_SIZEOF_SIZE_T=TRUE

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Builds SDL2, libjpeg-turbo, FreeType and libsamplerate for 64-bit Windows from Debian's
+# Builds SDL2, libjpeg-turbo, FreeType, libsamplerate, brotli, zlib and libzip for 64-bit Windows from Debian's
 # source packages with the mingw-w64 cross compilers, into PREFIX (build/windows-prefix unless
-# given), as static libraries. Each library is built only when it is missing there; all four
+# given), as static libraries. Each library is built only when it is missing there; all of them
 # take about five minutes of processor time, SDL most of it.
 set -e
 PREFIX=$(realpath -m "${1:-build/windows-prefix}")
@@ -23,3 +23,4 @@ build_jpeg
 build_freetype
 build_samplerate
 build_brotli
+build_libzip

@@ -79,3 +79,37 @@ build_brotli() {
   cp brotli-build/libbrotlicommon-static.a "$PREFIX/lib/libbrotlicommon.a"
   cp brotli-build/libbrotlidec-static.a "$PREFIX/lib/libbrotlidec.a"
 }
+
+# zlib, the deflate under libzip: its static library and its two headers. Its own CMake
+# build wants the Windows resources Debian's tarball leaves out and names its DLL and its static
+# library alike on the page; the core that libzip calls is compiled here instead.
+build_zlib() {
+  [ -f "$PREFIX/lib/libz.a" ] && return 0
+  unpack zlib
+  mkdir -p zlib-core
+  cat >zlib-core/CMakeLists.txt <<'CORE'
+cmake_minimum_required(VERSION 3.13)
+project(zlib_core C)
+set(src ${CMAKE_SOURCE_DIR}/../zlib)
+add_library(z STATIC ${src}/adler32.c ${src}/compress.c ${src}/crc32.c ${src}/deflate.c ${src}/inffast.c
+  ${src}/inflate.c ${src}/inftrees.c ${src}/trees.c ${src}/uncompr.c ${src}/zutil.c)
+CORE
+  build zlib-core z
+  mkdir -p "$PREFIX/include" "$PREFIX/lib"
+  cp zlib/zlib.h zlib/zconf.h "$PREFIX/include/"
+  cp zlib-core-build/libz.a "$PREFIX/lib/"
+}
+
+# libzip, for a voice passed on as one file (voice/zip_image.h): deflate alone, no encryption,
+# no other compressors, no tools; its pkg-config file tells the game's build where it is.
+# Static, its zipconf.h says so (ZIP_STATIC) to whatever includes it.
+build_libzip() {
+  [ -f "$PREFIX/lib/libzip.a" ] && return 0
+  build_zlib
+  unpack libzip
+  build libzip zip -DBUILD_SHARED_LIBS=OFF -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_EXAMPLES=OFF \
+    -DBUILD_DOC=OFF -DENABLE_COMMONCRYPTO=OFF -DENABLE_GNUTLS=OFF -DENABLE_MBEDTLS=OFF -DENABLE_OPENSSL=OFF \
+    -DENABLE_WINDOWS_CRYPTO=OFF -DENABLE_BZIP2=OFF -DENABLE_LZMA=OFF -DENABLE_ZSTD=OFF \
+    -DZLIB_INCLUDE_DIR="$PREFIX/include" -DZLIB_LIBRARY="$PREFIX/lib/libz.a" "$@"
+  cmake --install libzip-build >/dev/null
+}

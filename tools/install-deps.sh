@@ -6,9 +6,9 @@
 set -e
 COMMAND=${1:-run}
 
-# Building and playing: the compiler and build tools, the libraries' headers, the font built
-# into the program, and what draws the title bar on a Wayland desktop that draws none itself.
-BUILD="g++ cmake ninja-build pkg-config libsdl2-dev libjpeg-dev libfreetype-dev libsamplerate0-dev
+# Building and playing: the compiler and build tools, the libraries' headers (libzip and zlib
+# for a recorded voice passed on as one file), the font built into the program, and what draws the title bar on a Wayland desktop that draws none itself.
+BUILD="g++ cmake ninja-build pkg-config libsdl2-dev libjpeg-dev libfreetype-dev libsamplerate0-dev libzip-dev zlib1g-dev
  libx11-dev libxi-dev libwayland-dev libpulse-dev libasound2-dev libbrotli-dev fonts-liberation2 libdecor-0-plugin-1-cairo"
 # The real window under an X server of its own: driven, photographed, measured.
 WINDOW="xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox python3 python3-numpy python3-pil"
@@ -40,7 +40,7 @@ case "$COMMAND" in
   windows) PACKAGES="$WINDOWS" ;;
   # The readers under Debian's clang and its libFuzzer.
   fuzz) PACKAGES="cmake ninja-build pkg-config clang-14 libclang-rt-14-dev libjpeg-dev libsamplerate0-dev libbrotli-dev
-    python3-brotli python3-numpy" ;;
+    libzip-dev zlib1g-dev python3-brotli python3-numpy" ;;
   *) echo "usage: $0 [run|test|bench|screenshot|package|design|web|windows|fuzz]" >&2; exit 2 ;;
 esac
 

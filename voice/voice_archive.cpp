@@ -17,7 +17,6 @@ namespace {
 // source may be somewhat larger, nothing may be far larger.
 constexpr std::size_t kLargestLine = 512 * 1024;
 constexpr std::size_t kLargestManifest = 4096;
-constexpr std::size_t kLargestVoice = 8 * 1024 * 1024;  // the file offered, and all it unpacks to
 // A take lasts as long as its line may once trimmed, with its faded margins and some slack.
 constexpr Micros kLengthSlack = 1'000'000;
 constexpr std::uint32_t kLowestRate = 8000, kHighestRate = 48000;
@@ -178,10 +177,10 @@ std::optional<ArchiveFault> ExportVoice(const VoiceStore& store, const std::stri
 ImportCheck CheckVoiceFile(std::span<const std::uint8_t> bytes) {
     // An empty file would open as an archive of nothing.
     if (bytes.empty()) return {{}, Fault("it is empty")};
-    if (bytes.size() > kLargestVoice)
+    if (bytes.size() > kLargestVoiceFile)
         return {{}, Fault("it is too large for a voice (" + std::to_string(bytes.size()) + " bytes; a voice is at most " +
-                          std::to_string(kLargestVoice) + ")")};
-    ZipReading reading = ReadZipImage(bytes, {SpokenLines().size() + 1, kLargestLine, kLargestVoice});
+                          std::to_string(kLargestVoiceFile) + ")")};
+    ZipReading reading = ReadZipImage(bytes, {SpokenLines().size() + 1, kLargestLine, kLargestVoiceFile});
     if (reading.fault) return {{}, Fault(std::move(*reading.fault))};
     return CheckEntries(reading.entries);
 }

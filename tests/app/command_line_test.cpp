@@ -119,12 +119,40 @@ TEST(CommandLine, BadCommandLinesAreRefusedWithOneLine) {
         {{"--dwell-ms", "1s"}, "--dwell-ms wants a whole number of milliseconds from 300 to 10000, not '1s'"},
         {{"--dwell-ms"}, "--dwell-ms wants a value"},
         {{"--voice"}, "--voice wants a value"},
+        {{"--export-voice"}, "--export-voice wants a value"},
+        {{"--export-voice", "Oma"}, "--export-voice wants the voice's name and the file to write"},
+        {{"--export-voice", "Oma", "a.kwendo-voice", "b"}, "unexpected argument 'b'"},
+        {{"--import-voice"}, "--import-voice wants a value"},
+        {{"--import-voice", "a.kwendo-voice", "b.kwendo-voice"}, "unexpected argument 'b.kwendo-voice'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Joined(c.words));
         const CommandLine got = Parse(c.words);
         EXPECT_EQ(got.action, Action::Refuse);
         EXPECT_EQ(got.complaint, c.complaint);
+    }
+}
+
+TEST(CommandLine, AVoicePassedOn) {
+    struct Case {
+        std::vector<std::string> words;
+        Action action;
+        std::string voice, file;
+    };
+    const Case cases[] = {
+        {{"--export-voice", "Oma", "Oma.kwendo-voice"}, Action::ExportVoice, "Oma", "Oma.kwendo-voice"},
+        {{"--export-voice=Frau M\xC3\xBCller", "/tmp/m.kwendo-voice"}, Action::ExportVoice, "Frau M\xC3\xBCller",
+         "/tmp/m.kwendo-voice"},
+        {{"out.kwendo-voice", "--export-voice", "Oma"}, Action::ExportVoice, "Oma", "out.kwendo-voice"},
+        {{"--import-voice", "Oma.kwendo-voice"}, Action::ImportVoice, "", "Oma.kwendo-voice"},
+        {{"--scale", "2", "--import-voice=x"}, Action::ImportVoice, "", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.words));
+        const CommandLine got = Parse(c.words);
+        EXPECT_EQ(got.action, c.action);
+        EXPECT_EQ(got.passedVoice, c.voice);
+        EXPECT_EQ(got.voiceFile, c.file);
     }
 }
 
