@@ -232,6 +232,7 @@ void TRecorder::Tell(const std::string& words, bool fault) {
     Panel_News->SetColor(fault ? recorder_colours::kFault : recorder_colours::kNews);
     Label_News->SetFont(Label_News->Font(), fault ? recorder_colours::kFaultWords : recorder_colours::kNewsWords);
     Label_News->SetCaption(words);
+    if (parts_.alsoTell) parts_.alsoTell(words);
 }
 
 // --- A voice passed on

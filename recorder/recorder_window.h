@@ -39,6 +39,8 @@ struct RecorderParts {
     std::optional<std::string> voice;      // the voice asked for, else a new one
     std::filesystem::path exportFolder;    // where an export goes when no file is named: the user's home
     std::optional<BrowserFiles> browser;   // the page's way of passing a voice on
+    // Told each news line too: on the page screen readers, which cannot read the canvas, say it.
+    std::function<void(const std::string& words)> alsoTell;
 };
 
 class TRecorder : public kw::Form {

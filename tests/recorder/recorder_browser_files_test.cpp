@@ -25,6 +25,7 @@ protected:
                 asked = most;
                 return picked;
             }};
+        alsoTell = [this](const std::string& words) { told.push_back(words); };
         RecorderTest::SetUp();
         RecordSaying(Joined({Quiet(kRate, 0.3), Vowel(kRate, 1.0, 220)}), kRate);
     }
@@ -33,6 +34,7 @@ protected:
     std::string handedName;
     std::optional<std::vector<std::uint8_t>> picked;
     std::size_t asked = 0;
+    std::vector<std::string> told;  // what the page's screen readers were given
 };
 
 TEST_F(RecorderBrowserFiles, NoFileIsNamedAndTabPassesTheFieldBy) {
@@ -49,6 +51,8 @@ TEST_F(RecorderBrowserFiles, TheExportIsHandedOverWholeAndTheImportTakesThePicke
     ASSERT_TRUE(handedOver);
     EXPECT_EQ(handedName, "Stimme 1.kwendo-voice");
     EXPECT_EQ(News(), "Exportiert: Stimme 1.kwendo-voice");
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), News());  // the screen readers are told each news line too
     const ImportCheck check = CheckVoiceFile(*handedOver);
     ASSERT_TRUE(check.voice) << check.fault->words;
     EXPECT_EQ(check.voice->name, "Stimme 1");

@@ -8,6 +8,9 @@ const canvas = document.getElementById('canvas');
 const words = document.getElementById('tap-words');
 canvas.addEventListener('contextmenu', event => event.preventDefault());
 document.body.dataset.state = 'recorder';
+const news = Object.assign(document.createElement('div'), { id: 'news', role: 'status', className: 'unseen' });
+news.setAttribute('aria-live', 'polite');
+document.body.append(news);
 const query = new URLSearchParams(location.search);
 const named = query.get('record');
 
@@ -33,6 +36,10 @@ window.Module = {
   cannotStart,
   recorderShown() {
     document.body.dataset.state = 'recording';
+  },
+  // The recorder's news line, read out by screen readers: the canvas says nothing to them.
+  told(said) {
+    news.textContent = said;
   },
   // The voices as IndexedDB now keeps them: the game's page learns the voice it speaks with.
   keptInBrowser() {

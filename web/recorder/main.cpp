@@ -22,6 +22,8 @@ namespace {
 // The page shows the canvas once the window stands on it, and says so where it cannot.
 EM_JS(void, RecorderShown, (), { Module.recorderShown(); });
 EM_JS(void, CannotStart, (), { Module.cannotStart(); });
+// The news line, for screen readers, which cannot read the canvas.
+EM_JS(void, TellPage, (const char* words), { Module.told(UTF8ToString(words)); });
 
 void LetThePageBreathe() { emscripten_sleep(0); }
 
@@ -54,7 +56,8 @@ int main(int argc, char* argv[]) {
     kw::Application.Initialize(backend, clock);
     TRecorder* recorder = nullptr;
     kw::Application.CreateForm(recorder, RecorderParts{kw::VoiceStore::OfThisUser(), microphone, speaker,
-                                                       command.voice, kExports, kw::PageBrowserFiles()});
+                                                       command.voice, kExports, kw::PageBrowserFiles(),
+                                                       [](const std::string& words) { TellPage(words.c_str()); }});
     kw::Application.ShowMainForm();
     backend.Show();
     RecorderShown();
