@@ -42,13 +42,16 @@ build_jpeg() {
 }
 
 # FreeType with what the game's TrueType fonts need: its other font formats and renderers
-# would add a third to the program's code. A prefix built with another list is built again.
-FREETYPE_MODULES="tt_driver_class sfnt_module_class ft_smooth_renderer_class"
+# would add a third to the program's code. Nor does it read gzipped fonts: its own copy of
+# zlib would clash with the zlib under libzip. A prefix built otherwise is built again.
+FREETYPE_MODULES="tt_driver_class sfnt_module_class ft_smooth_renderer_class, without gzip"
 build_freetype() {
   [ "$(cat "$PREFIX/share/freetype-modules" 2>/dev/null)" = "$FREETYPE_MODULES" ] && return 0
   unpack freetype
+  sed -i 's|^#define FT_CONFIG_OPTION_USE_ZLIB$|/* #undef FT_CONFIG_OPTION_USE_ZLIB */|' \
+    freetype/include/freetype/config/ftoption.h
   rm -rf freetype-build
-  for module in $FREETYPE_MODULES; do
+  for module in ${FREETYPE_MODULES%%,*}; do
     case $module in *_driver_class) kind=FT_Driver_ClassRec ;; *_renderer_class) kind=FT_Renderer_Class ;; *) kind=FT_Module_Class ;; esac
     echo "FT_USE_MODULE( $kind, $module )"
   done >freetype/include/freetype/config/ftmodule.h

@@ -43,7 +43,7 @@ int main(int argc, char* argv[]) {
     OfferTap(0);
     LetThePageBreathe();
     // What the game needs before its window: the language's pack and what every language shares.
-    if (!kw::TakePagePacks(command, LetThePageBreathe)) {
+    if (!kw::TakePagePacks(command.language, LetThePageBreathe)) {
         CannotStart();
         return 1;
     }

@@ -34,8 +34,8 @@ std::vector<std::uint8_t> PackInHand(bool shared) {
 
 }  // namespace
 
-bool TakePagePacks(const CommandLine& command, void (*breathe)()) {
-    const Language chosen = ChooseLanguage(command.language, platform::DesktopLanguages());
+bool TakePagePacks(std::optional<Language> asked, void (*breathe)()) {
+    const Language chosen = ChooseLanguage(asked, platform::DesktopLanguages());
     if (!TakeChosenLanguage(chosen, {[] { return PackInHand(false); }, PlayInGerman})) return false;
     breathe();
     return UseSharedResourcePack(PackInHand(true));

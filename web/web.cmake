@@ -34,7 +34,8 @@ set_target_properties(kwendo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_OU
 # of emscripten's file system that lies in the browser's IndexedDB.
 file(GLOB WEB_RECORDER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/recorder/*.cpp)
 add_executable(kwendo-recorder ${WEB_RECORDER_SOURCES})
-target_link_libraries(kwendo-recorder PRIVATE kwendo_recorder kwendo_web)
+# The game's command line: --language and --voice, as the page hands them on.
+target_link_libraries(kwendo-recorder PRIVATE kwendo_recorder kwendo_web kwendo_game)
 set_target_properties(kwendo-recorder PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/asyncify_remove.json)
 target_link_options(kwendo-recorder PRIVATE ${KWENDO_ASYNC} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFILESYSTEM=1
   -lidbfs.js -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/asyncify_remove.json

@@ -35,7 +35,7 @@ constexpr const char* kExports = "/tmp";
 int main(int argc, char* argv[]) {
     const CommandLine command = ParseCommandLine(argc, argv);
     // The built-in lines to listen to and to match in loudness, and the window's language.
-    if (!kw::TakePagePacks(command, LetThePageBreathe)) {
+    if (!kw::TakePagePacks(command.language, LetThePageBreathe)) {
         CannotStart();
         return 1;
     }
