@@ -63,7 +63,8 @@ Signal Resampled(std::span<const float> in, int rate) {
     job.data_out = out.data();
     job.output_frames = static_cast<long>(out.size());
     job.src_ratio = ratio;
-    if (src_simple(&job, SRC_SINC_MEDIUM_QUALITY, 1) != 0) return {};
+    // The converter the sound output uses too: the page's and Windows' libsamplerate carry no other.
+    if (src_simple(&job, SRC_SINC_FASTEST, 1) != 0) return {};
     out.resize(static_cast<std::size_t>(job.output_frames_gen));
     return out;
 }

@@ -50,6 +50,9 @@ window.kwendoVoice = (() => {
     }
   }
 
+  // A file's bytes as IDBFS kept them (in whatever typed array the file system held them).
+  const bytesOf = contents => new Uint8Array(contents.buffer, contents.byteOffset, contents.byteLength);
+
   const storage = {
     get: () => { try { return localStorage.getItem(CHOSEN); } catch { return null; } },
     set: name => { try { name === null ? localStorage.removeItem(CHOSEN) : localStorage.setItem(CHOSEN, name); } catch { /* kept nowhere */ } },
@@ -65,14 +68,14 @@ window.kwendoVoice = (() => {
       const records = await recordsUnder(folder);
       if (!records.some(([path]) => path === folder)) return null;
       return records.filter(([path, record]) => path.startsWith(`${folder}/`) && !path.slice(folder.length + 1).includes('/')
-        && record && record.contents instanceof Uint8Array).map(([path, record]) => [path.slice(folder.length + 1), record.contents]);
+        && record && ArrayBuffer.isView(record.contents)).map(([path, record]) => [path.slice(folder.length + 1), bytesOf(record.contents)]);
     },
     // After the recorder has kept something: the game's voice as its settings now name it, for
     // the game's page to find without opening the database.
     async followSettings() {
       const path = `${FOLDER}/settings`;
       const settings = (await recordsUnder(path)).find(([p]) => p === path);
-      const text = settings && settings[1] && settings[1].contents ? new TextDecoder().decode(settings[1].contents) : '';
+      const text = settings && settings[1] && ArrayBuffer.isView(settings[1].contents) ? new TextDecoder().decode(bytesOf(settings[1].contents)) : '';
       const line = text.split('\n').find(l => l.startsWith('voice='));
       storage.set(line ? line.slice('voice='.length) : null);
     },

@@ -34,7 +34,10 @@ const untilNews = (page, start, seconds) => until(`the news "${start}…"`, asyn
 const keptGoodbye = page => page.evaluate(async voice => {
   const files = await window.kwendoVoice.files(voice);
   const goodbye = files && files.find(([file]) => file === 'goodbye.wav');
-  return goodbye ? btoa(String.fromCharCode(...goodbye[1])) : null;
+  if (!goodbye) return null;
+  let s = '';
+  for (let i = 0; i < goodbye[1].length; i += 0x8000) s += String.fromCharCode.apply(null, goodbye[1].subarray(i, i + 0x8000));
+  return btoa(s);
 }, VOICE).then(b => b && Buffer.from(b, 'base64'));
 
 async function openRecorder(context, origin, language = 'de') {
