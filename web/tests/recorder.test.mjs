@@ -40,11 +40,12 @@ const keptGoodbye = page => page.evaluate(async voice => {
   return btoa(s);
 }, VOICE).then(b => b && Buffer.from(b, 'base64'));
 
-async function openRecorder(context, origin, language = 'de') {
+// The recorder, for a new voice or for the voice named.
+async function openRecorder(context, origin, language = 'de', voice = null) {
   const page = await context.newPage();
   await page.evaluateOnNewDocument(installEar);
   await page.setViewport({ width: 1300, height: 1200 });
-  await page.goto(`${origin}?lang=${language}&record`);
+  await page.goto(`${origin}?lang=${language}&record${voice ? `=${encodeURIComponent(voice)}` : ''}`);
   await untilState(page, 'recording', 30);
   return page;
 }
@@ -99,7 +100,7 @@ describe('the recorder\'s page with a microphone', () => {
 
   test('after a reload the take is still there and plays', async () => {
     assert.ok(take, 'a take was kept');
-    const page = await openRecorder(context, server.origin);
+    const page = await openRecorder(context, server.origin, 'de', VOICE);
     assert.deepEqual(await keptGoodbye(page), take);
     await chooseGoodbye(page);
     await page.evaluate(() => window.kwendoEar.clear());
@@ -122,21 +123,34 @@ describe('the recorder\'s page with a microphone', () => {
     assert.ok(match > HEARD_ALIKE, `the recorded goodbye matched only ${match.toFixed(2)}`);
   }, 120);
 
-  test('a quota refused is told in one line, and the earlier take stays', async () => {
+  test('a quota refused is told in one line, and the earlier takes stay as they were', async () => {
     assert.ok(take, 'a take was kept');
-    const page = await openRecorder(context, server.origin);
-    const cdp = await page.target().createCDPSession();
-    await cdp.send('Storage.overrideQuotaForOrigin', { origin: server.origin.replace(/\/$/, ''), quotaSize: 1 });
-    try {
-      await chooseGoodbye(page);
-      await page.keyboard.press('Space');
-      await untilNews(page, 'Der Speicher ist voll.', 30);
-      assert.deepEqual(await keptGoodbye(page), take);
-    } finally {
-      await cdp.send('Storage.overrideQuotaForOrigin', { origin: server.origin.replace(/\/$/, '') });
-    }
+    const page = await openRecorder(context, server.origin, 'de', VOICE);
+    const files = () => page.evaluate(voice => window.kwendoVoice.files(voice).then(f => f.map(([name]) => name)), VOICE);
+    // The browser's storage full: it refuses the next write to IndexedDB as a whole, as a
+    // refused quota does (the headless browser's own quota override leaves IndexedDB be).
+    await page.evaluate(() => {
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (!window.kwendoNoRoom) return put.apply(this, args);
+        this.transaction.abort();
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      };
+      window.kwendoNoRoom = true;
+    });
+    await chooseGoodbye(page);
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Space');
+    await untilNews(page, 'Der Speicher ist voll.', 30);
+    await page.evaluate(() => { window.kwendoNoRoom = false; });
+    assert.deepEqual(await files(), ['goodbye.wav']);
+    assert.deepEqual(await keptGoodbye(page), take);
+    // What the recorder shows is what is kept: the refused take is not there to listen to.
+    await page.keyboard.press('Enter');
+    await untilNews(page, 'Keine Aufnahme zum Anhören.', 10);
     await page.reload();
     await untilState(page, 'recording', 30);
+    assert.deepEqual(await files(), ['goodbye.wav']);
     assert.deepEqual(await keptGoodbye(page), take);
     await page.close();
   }, 120);
