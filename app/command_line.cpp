@@ -54,9 +54,10 @@ const char kUsage[] =
     "                    with dwell by two rests\n"
     "      --scan-ms=N   one step of the scan lasts N ms (default 1200; 300 to 10000)\n"
     "      --dwell-ms=N  resting N ms chooses (default 1000; 300 to 10000)\n"
-    "      --voice=NAME  speak with the voice NAME an adult recorded; a line it lacks\n"
-    "                    is spoken by the built-in voice (without it: the voice chosen\n"
-    "                    for the game in the recorder, else the built-in one)\n"
+    "      --voice=NAME  speak with the voice NAME that an adult recorded; a line\n"
+    "                    it lacks is spoken by the built-in voice (without it: the\n"
+    "                    voice chosen for the game in the recorder, else the\n"
+    "                    built-in one)\n"
     "      --export-voice NAME FILE\n"
     "                    write the recorded voice NAME into FILE, one file to pass on\n"
     "                    (NAME.kwendo-voice), and end\n"
@@ -67,9 +68,9 @@ const char kUsage[] =
     "  -h, --help        show this help and end\n"
     "  -V, --version     show the version and the licence and end\n"
     "\n"
-    "The game writes nothing, and reads nothing but the name of the voice chosen for it,\n"
-    "unless it speaks with a recorded voice; only the recorder writes, and only what\n"
-    "the adult asks it to keep.\n";
+    "The game writes nothing, and reads nothing but the name of the voice chosen\n"
+    "for it, unless it speaks with a recorded voice; only the recorder writes, and\n"
+    "only what the adult asks it to keep.\n";
 
 const char kLicence[] =
     "Copyright (C) 2010-2026 the Kwendo project\n"

@@ -27,9 +27,10 @@ case "$COMMAND" in
   run) PACKAGES="$BUILD" ;;
   # Every test: GoogleTest, the real window on X and on Wayland (weston), a private sound
   # server and its recorder, reading the window's words (tesseract), the installed tree's
-  # checkers, the page in three browsers and the Windows edition under Wine.
+  # checkers, the page in three browsers, the Windows edition under Wine, and the files the
+  # program touches (strace).
   test) PACKAGES="$BUILD $WINDOW $WEB $WINDOWS libgtest-dev libgmock-dev weston pulseaudio pulseaudio-utils
-    tesseract-ocr tesseract-ocr-eng desktop-file-utils appstream groff-base stress-ng" ;;
+    tesseract-ocr tesseract-ocr-eng desktop-file-utils appstream groff-base stress-ng strace" ;;
   # The Windows program's start is timed under Wine beside the Linux program's.
   bench) PACKAGES="$BUILD $WINDOWS libbenchmark-dev xvfb" ;;
   screenshot) PACKAGES="$BUILD $WINDOW" ;;

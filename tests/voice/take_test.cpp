@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <numbers>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -123,6 +124,8 @@ struct BuiltInCase {
     Language language;
     const char* sound;
 };
+
+void PrintTo(const BuiltInCase& c, std::ostream* out) { *out << LanguageCode(c.language) << " " << c.sound; }
 
 class BuiltInWithHum : public ::testing::TestWithParam<BuiltInCase> {
 protected:
