@@ -43,23 +43,23 @@ build_jpeg() {
 
 # FreeType with what the game's TrueType fonts need: its other font formats and renderers
 # would add a third to the program's code. Nor does it read gzipped fonts: its own copy of
-# zlib would clash with the zlib under libzip. A prefix built otherwise is built again.
-FREETYPE_MODULES="tt_driver_class sfnt_module_class ft_smooth_renderer_class, without gzip"
+# zlib for them would clash with the zlib under libzip. A prefix built otherwise is built again.
+FREETYPE_MODULES="tt_driver_class sfnt_module_class ft_smooth_renderer_class"
+FREETYPE_BUILD="$FREETYPE_MODULES; no gzip"
 build_freetype() {
-  [ "$(cat "$PREFIX/share/freetype-modules" 2>/dev/null)" = "$FREETYPE_MODULES" ] && return 0
+  [ "$(cat "$PREFIX/share/freetype-modules" 2>/dev/null)" = "$FREETYPE_BUILD" ] && return 0
   unpack freetype
-  sed -i 's|^#define FT_CONFIG_OPTION_USE_ZLIB$|/* #undef FT_CONFIG_OPTION_USE_ZLIB */|' \
-    freetype/include/freetype/config/ftoption.h
   rm -rf freetype-build
-  for module in ${FREETYPE_MODULES%%,*}; do
+  for module in $FREETYPE_MODULES; do
     case $module in *_driver_class) kind=FT_Driver_ClassRec ;; *_renderer_class) kind=FT_Renderer_Class ;; *) kind=FT_Module_Class ;; esac
     echo "FT_USE_MODULE( $kind, $module )"
   done >freetype/include/freetype/config/ftmodule.h
+  sed -i 's|^#define FT_CONFIG_OPTION_USE_ZLIB$|/* #undef FT_CONFIG_OPTION_USE_ZLIB */|' freetype/include/freetype/config/ftoption.h
   build freetype all -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
   cmake --install freetype-build >/dev/null
   mkdir -p "$PREFIX/share"
-  echo "$FREETYPE_MODULES" >"$PREFIX/share/freetype-modules"
+  echo "$FREETYPE_BUILD" >"$PREFIX/share/freetype-modules"
 }
 
 # The game converts with the fastest sinc only; the others' tables would add 1.4 MB.

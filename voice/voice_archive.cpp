@@ -134,7 +134,13 @@ ImportResult KeepWhole(const VoiceStore& store, const ImportedVoice& voice) {
     std::optional<WriteFault> fault;
     for (const auto& [line, bytes] : voice.lines)
         if ((fault = WriteWhole(*hidden / std::string(line->file), bytes))) break;
-    const std::string keptAs = FreeVoiceName(voice.name, store.Voices());
+    // Free among the voices, and of nothing else either: a stray file's name stays its own.
+    std::vector<std::string> taken = store.Voices();
+    std::string keptAs = FreeVoiceName(voice.name, taken);
+    for (std::error_code there; std::filesystem::exists(store.VoiceFolder(keptAs), there);) {
+        taken.push_back(keptAs);
+        keptAs = FreeVoiceName(voice.name, taken);
+    }
     std::error_code renamed;
     if (!fault) std::filesystem::rename(*hidden, store.VoiceFolder(keptAs), renamed);
     if (fault || renamed) {

@@ -52,6 +52,13 @@ TEST_F(Archive, ANameTakenTakesTheNextFreeOne) {
     EXPECT_EQ(home.Read("Oma 3", *SpokenLineOfFile("praise.wav")), home.Read("Oma", *SpokenLineOfFile("praise.wav")));
 }
 
+TEST_F(Archive, AStrayFileOfTheNameIsLeftAlone) {
+    const Bytes file = Exported();
+    test::WriteBytes(home.VoiceFolder("Oma 2"), Bytes{1, 2, 3});
+    EXPECT_EQ(ImportVoice(home, file).keptAs, "Oma 3");
+    EXPECT_EQ(BytesOf(home.VoiceFolder("Oma 2")), (Bytes{1, 2, 3}));
+}
+
 TEST_F(Archive, TheFileHoldsReadableNamesAndAManifest) {
     const ZipReading reading = ReadZipImage(Exported(), {30, 1 << 20, 1 << 24});
     ASSERT_EQ(reading.fault, std::nullopt);
