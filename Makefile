@@ -5,7 +5,8 @@
 # make design: docs/layers.svg, the picture of the libraries in docs/DESIGN.md.
 # make install: the release build into PREFIX (/usr/local unless given); DESTDIR as usual.
 # make package: the Debian package build/release/kwendo_<version>_<arch>.deb, checked by lintian.
-# make screenshot: desktop/screenshot.png, a game in progress, for the README and the metainfo.
+# make screenshot: desktop/screenshot.png, a game in progress, for the README and the metainfo;
+#   desktop/recorder.png, the recorder with a few lines recorded, for the README.
 # make web: the game as a web page in build/web; make serve: that page on 127.0.0.1:8632.
 # make windows: build/windows/kwendo.exe, its zip and its installer, cross-built for 64-bit Windows.
 # make test-web: only that page's tests, in headless chromium; make bench-web: its figures.
@@ -58,6 +59,7 @@ package: deps release
 screenshot: DEPS := screenshot
 screenshot: deps release
 	./tools/make_screenshot.sh build/release/kwendo desktop/screenshot.png
+	./tools/make_recorder_screenshot.sh build/release/kwendo desktop/recorder.png
 
 MONKEY_HOURS ?= 1
 MONKEY_QUITS ?= 100

@@ -58,6 +58,10 @@ const char kUsage[] =
     "                    it lacks is spoken by the built-in voice (without it: the\n"
     "                    voice chosen for the game in the recorder, else the\n"
     "                    built-in one)\n"
+    "      --record-voice[=NAME]  open the recorder in place of the game: an\n"
+    "                    adult records the 22 lines in any language, as the voice\n"
+    "                    NAME (the name may also follow as the next word; without\n"
+    "                    it: a new voice)\n"
     "      --export-voice NAME FILE\n"
     "                    write the recorded voice NAME into FILE, one file to pass on\n"
     "                    (NAME.kwendo-voice), and end\n"
@@ -82,8 +86,9 @@ const char kLicence[] =
 constexpr int kScanMsOption = 256;
 constexpr int kDwellMsOption = 257;
 constexpr int kVoiceOption = 258;
-constexpr int kExportVoiceOption = 259;
-constexpr int kImportVoiceOption = 260;
+constexpr int kRecordVoiceOption = 259;
+constexpr int kExportVoiceOption = 260;
+constexpr int kImportVoiceOption = 261;
 
 const option kOptions[] = {
     {"scale", required_argument, nullptr, 's'},
@@ -93,6 +98,7 @@ const option kOptions[] = {
     {"scan-ms", required_argument, nullptr, kScanMsOption},
     {"dwell-ms", required_argument, nullptr, kDwellMsOption},
     {"voice", required_argument, nullptr, kVoiceOption},
+    {"record-voice", optional_argument, nullptr, kRecordVoiceOption},
     {"export-voice", required_argument, nullptr, kExportVoiceOption},
     {"import-voice", required_argument, nullptr, kImportVoiceOption},
     {"help", no_argument, nullptr, 'h'},
@@ -172,6 +178,10 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
             case kVoiceOption:
                 command.voice = optarg;
                 break;
+            case kRecordVoiceOption:
+                command.action = CommandLine::Action::RecordVoice;
+                if (optarg) command.voiceToRecord = optarg;
+                break;
             case kExportVoiceOption:
                 command.action = CommandLine::Action::ExportVoice;
                 command.passedVoice = optarg;
@@ -196,6 +206,9 @@ CommandLine ParseCommandLine(int argc, char* argv[]) {
                 return Refuse("unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'");
         }
     }
+    // The recorder's voice may follow as a word of its own.
+    if (command.action == CommandLine::Action::RecordVoice && !command.voiceToRecord && optind < argc)
+        command.voiceToRecord = argv[optind++];
     // The file an export writes follows the voice's name.
     if (command.action == CommandLine::Action::ExportVoice) {
         if (optind == argc) return Refuse("--export-voice wants the voice's name and the file to write");
@@ -217,6 +230,7 @@ int AnswerCommandLine(const CommandLine& command, std::ostream& out, std::ostrea
             err << "kwendo: " << command.complaint << "\n" << kUsage;
             return 2;
         case CommandLine::Action::Play:
+        case CommandLine::Action::RecordVoice:
         case CommandLine::Action::ExportVoice:
         case CommandLine::Action::ImportVoice:
             break;

@@ -10,13 +10,14 @@
 #include "media/language.h"
 
 struct CommandLine {
-    enum class Action { Play, Help, Version, Refuse, ExportVoice, ImportVoice };
+    enum class Action { Play, RecordVoice, Help, Version, Refuse, ExportVoice, ImportVoice };
     Action action = Action::Play;
     int scale = 0;  // 0: as large as the desktop asks
     bool fullScreen = false;
     std::optional<kw::Language> language;  // nullopt: the locale's, else German
     AccessSettings access;
     std::optional<std::string> voice;  // nullopt: the voice chosen in the recorder, if any
+    std::optional<std::string> voiceToRecord;  // RecordVoice: the voice named, else a new one
     std::string passedVoice;  // ExportVoice: the recorded voice's name
     std::string voiceFile;    // ExportVoice, ImportVoice: the voice's file
     std::string complaint;  // Refuse: what was wrong, one line

@@ -113,7 +113,7 @@ void TRecorder::SpeedButton_VoiceStepClick(Component* Sender) {
     offered.push_back(known ? NewVoiceName(CurrentLanguage(), voices_) : named);
     const auto at = std::find(offered.begin(), offered.end(), named) - offered.begin();
     const auto count = static_cast<std::ptrdiff_t>(offered.size());
-    const auto step = static_cast<std::ptrdiff_t>(static_cast<Control*>(Sender)->Tag());
+    const auto step = static_cast<std::ptrdiff_t>(Sender->Tag());
     ChooseVoice(offered[static_cast<std::size_t>(((at + step) % count + count) % count)]);
 }
 

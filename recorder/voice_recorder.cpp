@@ -15,10 +15,12 @@ namespace {
 // The take is judged in frames of 10 ms. A frame is speech where it is louder than a quiet
 // room can be (-40 dB of full scale), and four times as loud as the quietest frame of the
 // take (the room as this microphone hears it); three such frames in a row, and speech has
-// begun: a click or a knock does not start the count of quiet.
+// begun: a click or a knock does not start the count of quiet. A room is never taken to be
+// louder than -46 dB: a voice heard from the first frame on is no room.
 constexpr int kFramesASecond = 100;
 constexpr double kQuietestSpeech = 0.01;
 constexpr double kAboveTheRoom = 4;
+constexpr double kLoudestRoom = 0.005;
 constexpr int kSpeechFrames = 3;
 // The meter shows the loudest sample of the last frames, from -60 dB (nothing) to full scale.
 constexpr double kMeterRangeDb = 60;
@@ -61,7 +63,7 @@ void VoiceRecorder::Begin(Micros now) {
     begun_ = now;
     heard_.clear();
     judged_ = 0;
-    room_ = 1;
+    room_ = kLoudestRoom;
     loudInARow_ = 0;
     quietFrames_ = 0;
 }
@@ -94,7 +96,7 @@ void VoiceRecorder::Hear() {
             peak = std::max(peak, std::abs(heard_[i]));
         }
         const double rms = std::sqrt(power / static_cast<double>(frame));
-        room_ = std::min(room_, rms);
+        room_ = std::min({room_, rms, kLoudestRoom});
         const bool speech = rms >= std::max(kQuietestSpeech, kAboveTheRoom * room_);
         if (state_ == RecorderState::WaitingForSpeech) {
             loudInARow_ = speech ? loudInARow_ + 1 : 0;

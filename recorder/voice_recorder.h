@@ -99,7 +99,7 @@ private:
     Micros begun_ = 0;
     std::vector<float> heard_;
     std::size_t judged_ = 0;
-    double room_ = 1;
+    double room_ = 0;
     int loudInARow_ = 0;
     std::size_t quietFrames_ = 0;
     Micros playedUntil_ = 0;

@@ -66,6 +66,9 @@ void ShowCommandLineAnswer(std::string_view text, bool problem);
 // "/kwendo" on the page, a folder the page keeps in the browser's storage. Only named here:
 // nothing is made or read until something is kept. Empty where the system names none.
 std::string UserDataFolder();
+// The user's own folder ($HOME, %USERPROFILE%), where the recorder puts an exported voice
+// unless told otherwise, in UTF-8; empty where the system names none.
+std::string HomeFolder();
 
 // Each step of writing a file an adult keeps, one at a time so that each step can be made
 // whole before the next: the system's own error where a step fails.

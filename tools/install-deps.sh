@@ -33,7 +33,8 @@ case "$COMMAND" in
     tesseract-ocr tesseract-ocr-eng desktop-file-utils appstream groff-base stress-ng strace" ;;
   # The Windows program's start is timed under Wine beside the Linux program's.
   bench) PACKAGES="$BUILD $WINDOWS libbenchmark-dev xvfb" ;;
-  screenshot) PACKAGES="$BUILD $WINDOW" ;;
+  # The recorder's picture records from a private sound server.
+  screenshot) PACKAGES="$BUILD $WINDOW pulseaudio pulseaudio-utils" ;;
   package) PACKAGES="$BUILD dpkg-dev lintian" ;;
   # The picture of the libraries: CMake draws them, graphviz lays them out.
   design) PACKAGES="$BUILD graphviz" ;;

@@ -16,7 +16,7 @@ set_source_files_properties(${CMAKE_BINARY_DIR}/kwendo.rc PROPERTIES OBJECT_DEPE
 
 add_executable(kwendo WIN32 ${CMAKE_SOURCE_DIR}/app/main.cpp ${CMAKE_BINARY_DIR}/kwendo.rc)
 # Everything in the one file: the C and C++ runtimes and the threads too, no DLL beside it.
-target_link_libraries(kwendo PRIVATE kwendo_game)
+target_link_libraries(kwendo PRIVATE kwendo_game kwendo_recorder)
 target_link_options(kwendo PRIVATE -static -static-libgcc -static-libstdc++ -s)
 set_target_properties(kwendo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WINDOWS_OUT})
 

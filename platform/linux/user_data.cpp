@@ -19,14 +19,19 @@ const char* AbsoluteFolder(const char* variable) {
 
 }  // namespace
 
-std::string UserDataFolder() {
-    if (const char* data = AbsoluteFolder("XDG_DATA_HOME")) return std::string(data) + "/kwendo";
+std::string HomeFolder() {
     const char* home = AbsoluteFolder("HOME");
     if (!home) {
         const passwd* user = getpwuid(getuid());
         home = user && user->pw_dir && user->pw_dir[0] == '/' ? user->pw_dir : nullptr;
     }
-    return home ? std::string(home) + "/.local/share/kwendo" : std::string();
+    return home ? home : std::string();
+}
+
+std::string UserDataFolder() {
+    if (const char* data = AbsoluteFolder("XDG_DATA_HOME")) return std::string(data) + "/kwendo";
+    const std::string home = HomeFolder();
+    return home.empty() ? home : home + "/.local/share/kwendo";
 }
 
 }  // namespace kw::platform

@@ -6,4 +6,7 @@ namespace kw::platform {
 
 std::string UserDataFolder() { return "/kwendo"; }
 
+// The page's own file system has a home of its own; a file the page gives away is downloaded.
+std::string HomeFolder() { return "/home/web_user"; }
+
 }  // namespace kw::platform

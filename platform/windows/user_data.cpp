@@ -20,16 +20,24 @@ std::string Utf8(const wchar_t* wide) {
     return text;
 }
 
+// The known folder, else what the variable says: where the shell cannot say (a bare Wine
+// prefix, a service's account), the variable can.
+std::string KnownFolder(REFKNOWNFOLDERID id, const wchar_t* variable) {
+    std::string folder;
+    wchar_t* known = nullptr;
+    if (SUCCEEDED(SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &known))) folder = Utf8(known);
+    CoTaskMemFree(known);
+    if (const wchar_t* named = _wgetenv(variable); folder.empty() && named) folder = Utf8(named);
+    return folder;
+}
+
 }  // namespace
 
 std::string UserDataFolder() {
-    std::string folder;
-    wchar_t* known = nullptr;
-    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &known))) folder = Utf8(known);
-    CoTaskMemFree(known);
-    // Where the shell cannot say (a bare Wine prefix, a service's account), the variable can.
-    if (const wchar_t* appData = _wgetenv(L"APPDATA"); folder.empty() && appData) folder = Utf8(appData);
+    const std::string folder = KnownFolder(FOLDERID_RoamingAppData, L"APPDATA");
     return folder.empty() ? folder : folder + "\\Kwendo";
 }
+
+std::string HomeFolder() { return KnownFolder(FOLDERID_Profile, L"USERPROFILE"); }
 
 }  // namespace kw::platform

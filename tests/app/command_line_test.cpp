@@ -181,7 +181,8 @@ TEST(CommandLine, AnswersWithTextAndExitStatus) {
     std::ostringstream out, err;
     AnswerCommandLine(Parse({"--help"}), out, err);
     for (const char* option : {"--scale=N", "--fullscreen", "--access=WAY", "switch", "two-switches", "dwell",
-                               "--scan-ms=N", "--dwell-ms=N", "Space", "Enter", "--voice=NAME", "--help", "--version"})
+                               "--scan-ms=N", "--dwell-ms=N", "Space", "Enter", "--voice=NAME",
+                               "--record-voice[=NAME]", "--help", "--version"})
         EXPECT_NE(out.str().find(option), std::string::npos) << option;
     // and says what the game keeps: nothing without a recorded voice
     EXPECT_NE(out.str().find("The game writes nothing"), std::string::npos);
@@ -204,6 +205,31 @@ TEST(CommandLine, TheVoiceToSpeakWith) {
         const CommandLine got = Parse(c.words);
         EXPECT_EQ(got.action, Action::Play);
         EXPECT_EQ(got.voice, c.voice);
+    }
+}
+
+// The recorder in place of the game, for a voice named in the option or in the word after it.
+TEST(CommandLine, TheVoiceToRecord) {
+    struct Case {
+        std::vector<std::string> words;
+        Action action;
+        std::optional<std::string> voice;
+        std::string complaint;
+    };
+    const Case cases[] = {
+        {{"--record-voice"}, Action::RecordVoice, std::nullopt, ""},
+        {{"--record-voice=Oma"}, Action::RecordVoice, "Oma", ""},
+        {{"--record-voice", "Oma Inge"}, Action::RecordVoice, "Oma Inge", ""},
+        {{"--record-voice", "--scale", "2", "Zoë"}, Action::RecordVoice, "Zoë", ""},
+        {{"--record-voice", "Oma", "Opa"}, Action::Refuse, std::nullopt, "unexpected argument 'Opa'"},
+        {{"Oma"}, Action::Refuse, std::nullopt, "unexpected argument 'Oma'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Joined(c.words));
+        const CommandLine got = Parse(c.words);
+        EXPECT_EQ(got.action, c.action);
+        EXPECT_EQ(got.voiceToRecord, c.voice);
+        EXPECT_EQ(got.complaint, c.complaint);
     }
 }
 

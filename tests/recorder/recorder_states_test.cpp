@@ -88,13 +88,15 @@ TEST_F(RecorderStates, ASpeechlessTakeIsRefusedAndTheEarlierTakeStays) {
     struct Case {
         const char* what;
         Said said;
+        bool stoppedByHand;  // else it goes on until its longest
     } cases[] = {
-        {"quiet", Quiet(kRate, 1)},
-        {"a room's murmur", Vowel(kRate, 20, 120, 0.002)},
+        {"quiet", Quiet(kRate, 1), true},
+        {"a room's murmur", Vowel(kRate, 20, 120, 0.002), false},
     };
     for (Case& c : cases) {
-        // Nobody speaks: the take goes on until its longest.
-        RecordSaying(c.said, kRate);
+        RecordSaying(c.said, kRate, c.stoppedByHand ? Ms(2000) : VoiceRecorder::kLongestTake + Ms(100));
+        EXPECT_EQ(window->Recorder().Taking(), c.stoppedByHand) << c.what;
+        if (c.stoppedByHand) Press(Key::Space);
         EXPECT_EQ(State(), RecorderState::Refused) << c.what;
         EXPECT_EQ(News(), "Keine Sprache gehört. Die frühere Aufnahme bleibt.") << c.what;
         EXPECT_EQ(window->Panel_News->Color(), clRed) << c.what;
@@ -106,10 +108,10 @@ TEST_F(RecorderStates, ATakeTooLongForItsLineIsRefusedAndTheEarlierTakeStays) {
     RecordSaying(Vowel(kRate, 1.2, 220), kRate);
     const auto earlier = Kept(Voice(), kThree);
     ASSERT_TRUE(earlier);
-    // The French prompt for three, said three times with short breaths: over 3.5 s of speech.
+    // The French prompt for three, said three times, each after the quiet that ends its
+    // recording (less than a second): over 3.5 s of speech.
     const Recording trois = BuiltIn(Language::French, "SOUND3");
-    const Said breath = Quiet(trois.rate, 0.3);
-    RecordSaying(Joined({trois.said, breath, trois.said, breath, trois.said}), trois.rate);
+    RecordSaying(Joined({trois.said, trois.said, trois.said}), trois.rate);
     EXPECT_EQ(State(), RecorderState::Refused);
     EXPECT_GT(window->Recorder().SpeechLength(), 3'500'000);
     EXPECT_EQ(News(), "Zu lang: " + Seconds(window->Recorder().SpeechLength()) + " s, höchstens 3,5 s. "

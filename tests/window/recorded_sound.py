@@ -75,7 +75,11 @@ def find_sound(recording, assets, name, seconds, start, end):
     earliest place where most of its pieces are found, each about where it belongs (a
     loaded machine's sound output may stall or skip a little). None, with the best
     correlation of its first piece, where it is not heard."""
-    tpl = template(assets, name, seconds)
+    return find_template(recording, template(assets, name, seconds), start, end)
+
+
+def find_template(recording, tpl, start, end):
+    """find_sound for any sound, given at the compared rate."""
     step = int(PIECE * RATE_COMPARED)
     pieces = [tpl[i:i + step] for i in range(0, max(len(tpl) - step // 2, 1), step)]
     need = len(pieces) - len(pieces) // 3
