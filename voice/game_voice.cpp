@@ -22,14 +22,14 @@ std::optional<std::string> SpeakWithVoice(const VoiceStore& store, const std::op
         for (const SpokenLine* line : store.Recorded(*name))
             files->emplace(line->file, store.Read(*name, *line).value_or(std::vector<std::uint8_t>{}));
     }
-    return SpeakWithVoiceFiles(*name, files, told);
+    return SpeakWithVoiceFiles(*name, files, [&told](const std::string& line) { told << line; });
 }
 
 std::optional<std::string> SpeakWithVoiceFiles(const std::string& name, const std::optional<VoiceFiles>& files,
-                                               std::ostream& told) {
+                                               const std::function<void(const std::string& line)>& tell) {
     UseRecordedLines({});
     if (!files || RefuseVoiceName(name)) {
-        told << "kwendo: there is no recorded voice called '" << name << "'; the built-in voice speaks\n";
+        tell("kwendo: there is no recorded voice called '" + name + "'; the built-in voice speaks\n");
         return std::nullopt;
     }
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> lines;
@@ -38,8 +38,8 @@ std::optional<std::string> SpeakWithVoiceFiles(const std::string& name, const st
         const auto file = files->find(line.file);
         if (file == files->end()) continue;
         if (!ReadWave(file->second)) {
-            told << "kwendo: the recorded line " << line.file << " of the voice '" << name
-                 << "' cannot be read; the built-in line plays in its place\n";
+            tell("kwendo: the recorded line " + std::string(line.file) + " of the voice '" + name +
+                 "' cannot be read; the built-in line plays in its place\n");
             continue;
         }
         lines.emplace(line.sound, file->second);

@@ -24,8 +24,9 @@ std::optional<std::string> SpeakWithVoice(const VoiceStore& store, const std::op
 using VoiceFiles = std::map<std::string, std::vector<std::uint8_t>, std::less<>>;
 
 // The same for a voice whose files the caller has read itself (the page reads them from the
-// browser's storage): `files` is nothing where there is no voice of that name.
+// browser's storage): `files` is nothing where there is no voice of that name. Each line told
+// goes to `tell`, ended by its newline (the page's program carries no streams).
 std::optional<std::string> SpeakWithVoiceFiles(const std::string& name, const std::optional<VoiceFiles>& files,
-                                               std::ostream& told);
+                                               const std::function<void(const std::string& line)>& tell);
 
 }  // namespace kw

@@ -3,7 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <iostream>
+#include <cstdio>
 #include <string>
 
 #include "voice/game_voice.h"
@@ -53,7 +53,7 @@ void TakeRecordedVoice() {
             files->emplace(RecordedName(i), std::move(bytes));
         }
     }
-    SpeakWithVoiceFiles(RecordedName(-1), files, std::cerr);
+    SpeakWithVoiceFiles(RecordedName(-1), files, [](const std::string& line) { std::fputs(line.c_str(), stderr); });
     DropRecordedVoice();
 }
 

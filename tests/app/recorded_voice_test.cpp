@@ -181,20 +181,21 @@ TEST_F(RecordedVoiceGame, TheFilesAsThePageReadsThemSpeakAsTheStoresDo) {
     files.emplace("number-03.wav", WaveImage(Recording("SOUND3"), kEar.rate));
     files.emplace("goodbye.wav", test::Pattern(3000, 7));                     // no WAVE at all
     files.emplace(".number-05.wav.part", WaveImage(Recording("SOUND5"), kEar.rate));  // no line's file
-    std::ostringstream told;
+    std::string told;
+    const auto tell = [&told](const std::string& line) { told += line; };
 
-    EXPECT_EQ(SpeakWithVoiceFiles("Oma", files, told), "Oma");
+    EXPECT_EQ(SpeakWithVoiceFiles("Oma", files, tell), "Oma");
 
-    EXPECT_EQ(told.str(), "kwendo: the recorded line goodbye.wav of the voice 'Oma' cannot be read; the built-in "
+    EXPECT_EQ(told, "kwendo: the recorded line goodbye.wav of the voice 'Oma' cannot be read; the built-in "
                           "line plays in its place\n");
     for (const char* sound : {"SOUND3", "SOUND5", "SOUND17"}) PlayResourceSound(sound);
     ExpectEachSoundFrom({"SOUND3"});
 
     // No voice of that name, or a name that is nobody's: one line, and the built-in voice.
     for (const char* name : {"Opa", "../Oma"}) {
-        std::ostringstream none;
-        EXPECT_EQ(SpeakWithVoiceFiles(name, name[0] == '.' ? std::optional(files) : std::nullopt, none), std::nullopt);
-        EXPECT_EQ(none.str(), std::string("kwendo: there is no recorded voice called '") + name +
+        told.clear();
+        EXPECT_EQ(SpeakWithVoiceFiles(name, name[0] == '.' ? std::optional(files) : std::nullopt, tell), std::nullopt);
+        EXPECT_EQ(told, std::string("kwendo: there is no recorded voice called '") + name +
                                   "'; the built-in voice speaks\n");
         PlayResourceSound("SOUND3");
         ExpectEachSoundFrom({});
