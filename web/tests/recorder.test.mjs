@@ -1,11 +1,11 @@
 // The recorder's page (?record) in chromium, with a fake microphone that says the English
 // prompt for three over and over: a line recorded by keyboard is kept in IndexedDB, is still
 // there after a reload and plays in the recorder, and the game (?voice=) says goodbye with it;
-// a quota refused keeps the earlier take; a microphone not allowed is told in words, and the
-// game still plays with its built-in voice.
+// the voice exported is a download that imports again; a quota refused keeps the earlier take;
+// a microphone not allowed is told in words, and the game still plays with its built-in voice.
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node --test recorder.test.mjs
 import assert from 'node:assert/strict';
-import { mkdtempSync } from 'node:fs';
+import { existsSync, mkdtempSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe } from 'node:test';
@@ -18,6 +18,9 @@ const REFERENCE = readPpm(process.env.KWENDO_REFERENCE);
 const SAID = microphoneFile(join(process.env.KWENDO_ASSETS, 'sounds', 'en', 'SOUND3.wav'),
   join(mkdtempSync(join(tmpdir(), 'kwendo-microphone-')), 'three.wav'), 1, 3);
 const FERTIG = [68, 36];
+// The recorder's buttons that pass a voice on.
+const EXPORT = [428, 458];
+const IMPORT = [553, 458];
 const VOICE = 'Stimme 1';
 const GOODBYE = 16;  // the line's place in the recorder's list: after the sixteen prompts
 // A take shows in what was heard where their loudness goes alike; another line does not.
@@ -121,6 +124,24 @@ describe('the recorder\'s page with a microphone', () => {
     const heard = await goodbyeInTheGame(context, `${server.origin}?lang=de&voice=${encodeURIComponent(VOICE)}`);
     const match = bestMatch(expected, heard);
     assert.ok(match > HEARD_ALIKE, `the recorded goodbye matched only ${match.toFixed(2)}`);
+  }, 120);
+
+  test('the voice exported is a download, and that file imported takes the next free name', async () => {
+    assert.ok(take, 'a take was kept');
+    const page = await openRecorder(context, server.origin, 'de', VOICE);
+    const folder = mkdtempSync(join(tmpdir(), 'kwendo-downloads-'));
+    const cdp = await chromium.browser.target().createCDPSession();
+    await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    await clickFrame(page, EXPORT);
+    await untilNews(page, `Exportiert: ${VOICE}.kwendo-voice`, 10);
+    const file = join(folder, `${VOICE}.kwendo-voice`);
+    await until('the download', () => existsSync(file) && statSync(file).size > 0, 10);
+    const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10_000 }), clickFrame(page, IMPORT)]);
+    await chooser.accept([file]);
+    await untilNews(page, `Importiert als „${VOICE} 2“.`, 10);
+    const imported = await page.evaluate(voice => window.kwendoVoice.files(voice), `${VOICE} 2`);
+    assert.deepEqual(imported.map(([name]) => name), ['goodbye.wav']);
+    await page.close();
   }, 120);
 
   test('a quota refused is told in one line, and the earlier takes stay as they were', async () => {
