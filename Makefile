@@ -98,15 +98,17 @@ test-web: DEPS := test
 test-web: deps build-test web
 	cd build/test && ctest --output-on-failure -R '^web_'
 
-# Every language's page in turn, or only those KWENDO_LANGUAGE names (KWENDO_LANGUAGE=fr).
+# Every language's page in turn, or only those KWENDO_LANGUAGE names (KWENDO_LANGUAGE=fr); then
+# Lighthouse on the German page, as an outside judge measures it.
 KWENDO_LANGUAGE ?= de en fr es it
-bench-web: DEPS := test
+bench-web: DEPS := bench-web
 bench-web: deps build-test web
 	cd build/test && ctest -R '^web_reference_frame_' >/dev/null
 	for language in $(KWENDO_LANGUAGE); do \
 	  (cd web/tests && KWENDO_WEB=$(CURDIR)/build/web KWENDO_REFERENCE=$(CURDIR)/build/test/after-opening-$$language.ppm \
 	    KWENDO_LANGUAGE=$$language KWENDO_ASSETS=$(CURDIR)/assets node bench.mjs) || exit 1; \
 	done
+	cd web/bench-lighthouse && KWENDO_WEB=$(CURDIR)/build/web node lighthouse.mjs
 
 # The Windows edition: one static kwendo.exe, the zip and the installer in build/windows,
 # cross-built with mingw-w64 against SDL2, libjpeg, FreeType and libsamplerate built once

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "media/pictures.h"
+#include "toolkit/breath.h"
 
 namespace kw {
 namespace {
@@ -110,6 +111,7 @@ std::optional<Bitmap> ReadBmp(std::span<const std::uint8_t> data) {
     picture.pixels.resize(static_cast<std::size_t>(layout->width) * layout->height);
     const std::uint8_t* rows = data.data() + layout->pixelOffset;
     for (int y = 0; y < layout->height; ++y) {
+        Breathe();
         const int stored = layout->topDown ? y : layout->height - 1 - y;
         decodeRow(rows + stored * layout->stride,
                   picture.pixels.data() + static_cast<std::size_t>(y) * layout->width,

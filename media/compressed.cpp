@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "media/little_endian.h"
+#include "toolkit/breath.h"
 
 namespace kw {
 
@@ -28,6 +29,9 @@ int Paeth(int left, int up, int upperLeft) {
     return toUp <= toUpperLeft ? up : upperLeft;
 }
 
+// The bytes made between two pauses of long work.
+constexpr std::size_t kSlice = 32 << 10;
+
 // Adds back to each byte after `keep` what it was told less of, in order, so that every guess
 // is made from bytes already whole.
 void AddGuesses(std::vector<std::uint8_t>& file, std::size_t keep, std::size_t row, std::size_t step, Way way) {
@@ -35,6 +39,7 @@ void AddGuesses(std::vector<std::uint8_t>& file, std::size_t keep, std::size_t r
     const std::size_t size = file.size() - keep;
     const std::size_t width = row ? row : size;
     for (std::size_t at = 0; at < size; ++at) {
+        if (at % kSlice == 0) Breathe();
         const bool hasLeft = at % width >= step, hasUp = at >= width;
         const int left = hasLeft ? body[at - step] : 0;
         const int up = hasUp ? body[at - width] : 0;
@@ -95,9 +100,23 @@ std::optional<std::vector<std::uint8_t>> Decompress(std::span<const std::uint8_t
     const auto h = ReadHeader(bytes);
     if (!h) return std::nullopt;
     std::vector<std::uint8_t> file(h->size);
-    std::size_t made = h->size;
-    const auto result = BrotliDecoderDecompress(bytes.size() - kHeader, bytes.data() + kHeader, &made, file.data());
-    if (result != BROTLI_DECODER_RESULT_SUCCESS || made != h->size) return std::nullopt;
+    BrotliDecoderState* decoder = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
+    if (!decoder) return std::nullopt;
+    std::size_t inLeft = bytes.size() - kHeader, made = 0;
+    const std::uint8_t* in = bytes.data() + kHeader;
+    auto result = BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT;
+    // A slice at a time, with a pause between; at last with no room left, where a stream that
+    // would give more than the file's size still asks for some.
+    for (bool full = false; result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT && !full;) {
+        Breathe();
+        std::size_t room = std::min(kSlice, file.size() - made);
+        full = room == 0;
+        std::uint8_t* out = file.data() + made;
+        result = BrotliDecoderDecompressStream(decoder, &inLeft, &in, &room, &out, nullptr);
+        made = static_cast<std::size_t>(out - file.data());
+    }
+    BrotliDecoderDestroyInstance(decoder);
+    if (result != BROTLI_DECODER_RESULT_SUCCESS || made != file.size()) return std::nullopt;
     AddGuesses(file, h->keep, h->row, h->step, static_cast<Way>(h->way));
     return file;
 }
@@ -105,6 +124,7 @@ std::optional<std::vector<std::uint8_t>> Decompress(std::span<const std::uint8_t
 std::vector<std::uint8_t> Opening(std::span<const std::uint8_t> bytes, std::size_t count) {
     const auto h = Fields(bytes);
     if (!h) return {};
+    Breathe();
     std::vector<std::uint8_t> opening(std::min<std::size_t>(count, h->keep));
     if (opening.empty()) return opening;
     // The decoder stops once the opening is made: the block that holds it is all it reads.

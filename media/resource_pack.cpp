@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "media/compressed.h"
+#include "toolkit/breath.h"
 
 namespace kw {
 
@@ -62,6 +63,7 @@ std::unique_ptr<ResourcePack> ResourcePack::Read(std::vector<std::uint8_t> bytes
         const char* name = type ? index.Name() : nullptr;
         if (!name || offset > all.size() || length > all.size() - offset) return nullptr;
         const std::span<const std::uint8_t> file{all.data() + offset, length};
+        Breathe();
         if (IsCompressed(file) && !Intact(file)) return nullptr;
         pack->entries_.push_back({type, name, file.data(), file.data() + file.size()});
     }

@@ -7,6 +7,7 @@
 
 #include "media/language.h"
 #include "toolkit/clock.h"
+#include "voice/archive_fault.h"
 #include "voice/voice_name.h"
 
 struct RecorderTexts {
@@ -50,9 +51,21 @@ struct RecorderTexts {
     const char* gameVoiceEmpty;  // a voice without a take cannot speak in the game
     const char* gameVoiceNotSet; // the setting could not be written
     const char* exported;        // "{}" the file
-    const char* exportFailed;    // "{}" what went wrong (the archive's words)
+    const char* exportFailed;    // "{}" what went wrong, as the archive fault's kind is worded
     const char* imported;        // "{}" the name it was kept under
-    const char* importFailed;    // "{}" what went wrong
+    const char* importFailed;    // "{}" what went wrong, likewise
+    // What went wrong with a voice's file, by the archive fault's kind.
+    const char* fileDamaged;
+    const char* fileUnsafe;
+    const char* fileTooLarge;
+    const char* fileNotAName;
+    const char* noSuchVoice;
+    const char* nothingRecorded;
+    const char* takeUnreadable;
+    const char* fileDiskFull;
+    const char* fileNotAllowed;
+    const char* fileNotWritten;
+    const char* noVoicesFolder;
     const char* noFileToImport;
     const char* fileUnreadable;  // "{}" the file
     bool decimalComma;           // 1,5 s rather than 1.5 s
@@ -66,6 +79,9 @@ std::string Say(const char* RecorderTexts::*line, std::initializer_list<std::str
 
 // Seconds to one decimal as the window's language writes them: "1,4".
 std::string Seconds(kw::Micros length);
+
+// What went wrong with a voice's file, in words.
+const char* RecorderTexts::*ArchiveFaultWords(kw::ArchiveFaultKind kind);
 
 // Why a name cannot be a voice's, in words.
 const char* RecorderTexts::*NameFaultWords(kw::NameFault fault);

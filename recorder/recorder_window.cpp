@@ -251,7 +251,7 @@ void TRecorder::SpeedButton_ExportClick(Component*) {
     if (parts_.store.Recorded(recorder_.Voice()).empty()) return Tell(Say(&RecorderTexts::gameVoiceEmpty), true);
     const std::filesystem::path file = FileNamed();
     if (const auto fault = ExportVoice(parts_.store, recorder_.Voice(), file))
-        return Tell(Say(&RecorderTexts::exportFailed, {fault->words}), true);
+        return Tell(Say(&RecorderTexts::exportFailed, {Say(ArchiveFaultWords(fault->kind))}), true);
     if (parts_.browser) {
         parts_.browser->handOver(file);
         return Tell(Say(&RecorderTexts::exported, {Utf8Of(file.filename())}), false);
@@ -272,7 +272,8 @@ void TRecorder::SpeedButton_ImportClick(Component*) {
         if (!bytes) return Tell(Say(&RecorderTexts::fileUnreadable, {Utf8Of(file)}), true);
     }
     const ImportResult result = ImportVoice(parts_.store, *bytes);
-    if (result.fault) return Tell(Say(&RecorderTexts::importFailed, {result.fault->words}), true);
+    if (result.fault)
+        return Tell(Say(&RecorderTexts::importFailed, {Say(ArchiveFaultWords(result.fault->kind))}), true);
     voices_ = parts_.store.Voices();
     ChooseVoice(result.keptAs);
     Tell(Say(&RecorderTexts::imported, {result.keptAs}), false);

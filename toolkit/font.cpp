@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <unordered_map>
 
+#include "toolkit/breath.h"
 #include "toolkit/embedded.h"
 #include "toolkit/text.h"
 
@@ -66,9 +67,12 @@ public:
     }
 
     const Glyph& GlyphFor(const Font& font, char32_t codePoint) {
-        auto [it, fresh] = glyphs_.try_emplace(KeyOf(font, codePoint));
-        if (fresh) Render(Activate(font), codePoint, it->second);
-        return it->second;
+        const std::uint64_t key = KeyOf(font, codePoint);
+        if (const auto kept = glyphs_.find(key); kept != glyphs_.end()) return kept->second;
+        Breathe();
+        Glyph& glyph = glyphs_[key];
+        Render(Activate(font), codePoint, glyph);
+        return glyph;
     }
 
     long Kerning(const Font& font, unsigned left, unsigned right) {

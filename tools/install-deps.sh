@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages that one make command needs, if missing:
-#   tools/install-deps.sh [run|test|bench|screenshot|package|design|web|windows|fuzz]   (run unless told)
+#   tools/install-deps.sh [run|test|bench|bench-web|screenshot|package|design|web|windows|fuzz]   (run unless told)
 # make run gets what building and playing the game needs and nothing else; every other
 # command adds its own, so that a player's machine keeps its sound system and its desktop.
 set -e
@@ -28,8 +28,8 @@ case "$COMMAND" in
   # Every test: GoogleTest, the real window on X and on Wayland (weston), a private sound
   # server and its recorder, reading the window's words (tesseract), the installed tree's
   # checkers, the page in three browsers, the Windows edition under Wine, and the files the
-  # program touches (strace).
-  test) PACKAGES="$BUILD $WINDOW $WEB $WINDOWS libgtest-dev libgmock-dev weston pulseaudio pulseaudio-utils
+  # program touches (strace). The page's figures take the same, and Lighthouse (from npm, below).
+  test|bench-web) PACKAGES="$BUILD $WINDOW $WEB $WINDOWS libgtest-dev libgmock-dev weston pulseaudio pulseaudio-utils
     tesseract-ocr tesseract-ocr-eng desktop-file-utils appstream groff-base stress-ng strace" ;;
   # The Windows program's start is timed under Wine beside the Linux program's.
   bench) PACKAGES="$BUILD $WINDOWS libbenchmark-dev xvfb" ;;
@@ -43,11 +43,11 @@ case "$COMMAND" in
   # The readers under Debian's clang and its libFuzzer.
   fuzz) PACKAGES="cmake ninja-build pkg-config clang-14 libclang-rt-14-dev libjpeg-dev libsamplerate0-dev libbrotli-dev
     libzip-dev zlib1g-dev python3-brotli python3-numpy" ;;
-  *) echo "usage: $0 [run|test|bench|screenshot|package|design|web|windows|fuzz]" >&2; exit 2 ;;
+  *) echo "usage: $0 [run|test|bench|bench-web|screenshot|package|design|web|windows|fuzz]" >&2; exit 2 ;;
 esac
 
 # The browser's and Windows' libraries are built from Debian's source packages.
-case "$COMMAND" in test|bench|web|windows) "$(dirname "$0")/add-deb-src.sh" ;; esac
+case "$COMMAND" in test|bench|bench-web|web|windows) "$(dirname "$0")/add-deb-src.sh" ;; esac
 
 missing=""
 for p in $PACKAGES; do
@@ -61,11 +61,14 @@ if [ -n "$missing" ]; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
 fi
 
-# The browser tests' npm packages, exactly as the committed lockfile has them.
-if [ "$COMMAND" = test ] || [ "$COMMAND" = web ]; then
-  tests="$(dirname "$0")/../web/tests"
-  [ "$tests/node_modules/.package-lock.json" -nt "$tests/package-lock.json" ] || {
-    echo "installing the browser tests' npm packages (web/tests/package-lock.json)"
-    (cd "$tests" && npm ci --no-audit --no-fund)
+# The browser tests' npm packages, and Lighthouse for the page's figures, exactly as their
+# committed lockfiles have them.
+npm_packages() {
+  [ "$1/node_modules/.package-lock.json" -nt "$1/package-lock.json" ] || {
+    echo "installing $2 ($1/package-lock.json)"
+    (cd "$1" && npm ci --no-audit --no-fund)
   }
-fi
+}
+web="$(dirname "$0")/../web"
+case "$COMMAND" in test|web|bench-web) npm_packages "$web/tests" "the browser tests' npm packages" ;; esac
+[ "$COMMAND" != bench-web ] || npm_packages "$web/bench-lighthouse" "Lighthouse"

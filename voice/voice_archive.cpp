@@ -21,7 +21,9 @@ constexpr std::size_t kLargestManifest = 4096;
 constexpr Micros kLengthSlack = 1'000'000;
 constexpr std::uint32_t kLowestRate = 8000, kHighestRate = 48000;
 
-ArchiveFault Fault(std::string words) { return {std::move(words)}; }
+using enum ArchiveFaultKind;
+
+ArchiveFault Fault(ArchiveFaultKind kind, std::string words) { return {kind, std::move(words)}; }
 
 std::string_view NameFaultWords(NameFault fault) {
     switch (fault) {
@@ -33,13 +35,22 @@ std::string_view NameFaultWords(NameFault fault) {
     return {};
 }
 
-std::string_view WriteFaultWords(WriteFault fault) {
-    switch (fault) {
-        case WriteFault::DiskFull: return "the disk is full";
-        case WriteFault::NotAllowed: return "the folder may not be written";
-        case WriteFault::Other: return "it cannot be written";
-    }
-    return {};
+struct WriteFaultOf {
+    WriteFault fault;
+    ArchiveFaultKind kind;
+    const char* words;
+};
+constexpr WriteFaultOf kWriteFaults[] = {
+    {WriteFault::DiskFull, DiskFull, "the disk is full"},
+    {WriteFault::NotAllowed, NotAllowed, "the folder may not be written"},
+    {WriteFault::Other, NotWritten, "it cannot be written"},
+};
+
+// A write that failed, its words after `cannot`.
+ArchiveFault Unwritten(const std::string& cannot, WriteFault fault) {
+    for (const WriteFaultOf& of : kWriteFaults)
+        if (of.fault == fault) return Fault(of.kind, cannot + of.words);
+    return Fault(NotWritten, cannot + "it cannot be written");
 }
 
 // A path as the words show it, in UTF-8 on every system.
@@ -75,36 +86,38 @@ ImportCheck CheckEntries(std::vector<ZipEntry>& entries) {
     ImportedVoice voice;
     for (ZipEntry& entry : entries) {
         const std::string name = Quoted(entry.name);
-        if (HasPath(entry.name)) return {{}, Fault("the entry " + name + " has a path; a voice holds plain file names only")};
+        if (HasPath(entry.name))
+            return {{}, Fault(Unsafe, "the entry " + name + " has a path; a voice holds plain file names only")};
         if (entry.name == kManifestFile) {
             manifestEntry = &entry;
         } else if (const SpokenLine* line = SpokenLineOfFile(entry.name)) {
             voice.lines.emplace_back(line, std::move(entry.bytes));
         } else {
-            return {{}, Fault("the entry " + name + " is no recorded line of a voice")};
+            return {{}, Fault(Unsafe, "the entry " + name + " is no recorded line of a voice")};
         }
     }
-    if (!manifestEntry) return {{}, Fault("it has no manifest (" + std::string(kManifestFile) + ")")};
-    if (manifestEntry->bytes.size() > kLargestManifest) return {{}, Fault("its manifest is too large")};
+    if (!manifestEntry) return {{}, Fault(Damaged, "it has no manifest (" + std::string(kManifestFile) + ")")};
+    if (manifestEntry->bytes.size() > kLargestManifest) return {{}, Fault(TooLarge, "its manifest is too large")};
     auto read = ReadManifest({reinterpret_cast<const char*>(manifestEntry->bytes.data()), manifestEntry->bytes.size()});
-    if (auto* fault = std::get_if<std::string>(&read)) return {{}, Fault(std::move(*fault))};
+    if (auto* fault = std::get_if<std::string>(&read)) return {{}, Fault(Damaged, std::move(*fault))};
     VoiceManifest& manifest = std::get<VoiceManifest>(read);
     if (const auto fault = RefuseVoiceName(manifest.name))
-        return {{}, Fault("the voice's name in its manifest, " + Quoted(manifest.name) + ", is no voice's name: " +
-                          std::string(NameFaultWords(*fault)))};
+        return {{}, Fault(NotAName, "the voice's name in its manifest, " + Quoted(manifest.name) +
+                                        ", is no voice's name: " + std::string(NameFaultWords(*fault)))};
     // The manifest lists exactly the lines there are, each at the size it has.
     std::vector<ManifestFile> held;
     for (const auto& [line, bytes] : voice.lines) held.push_back({std::string(line->file), bytes.size()});
     for (const ManifestFile& listed : manifest.files)
         if (std::find(held.begin(), held.end(), listed) == held.end())
-            return {{}, Fault("its manifest lists " + Quoted(listed.name) + " of " + std::to_string(listed.size) +
-                              " bytes, which it does not hold")};
+            return {{}, Fault(Damaged, "its manifest lists " + Quoted(listed.name) + " of " +
+                                           std::to_string(listed.size) + " bytes, which it does not hold")};
     for (const ManifestFile& file : held)
         if (std::find(manifest.files.begin(), manifest.files.end(), file) == manifest.files.end())
-            return {{}, Fault("its manifest does not list " + Quoted(file.name) + " of " + std::to_string(file.size) + " bytes")};
-    if (voice.lines.empty()) return {{}, Fault("it holds no recorded line")};
+            return {{}, Fault(Damaged, "its manifest does not list " + Quoted(file.name) + " of " +
+                                           std::to_string(file.size) + " bytes")};
+    if (voice.lines.empty()) return {{}, Fault(Damaged, "it holds no recorded line")};
     for (const auto& [line, bytes] : voice.lines)
-        if (auto fault = RefuseRecording(*line, bytes)) return {{}, Fault(std::move(*fault))};
+        if (auto fault = RefuseRecording(*line, bytes)) return {{}, Fault(Damaged, std::move(*fault))};
     voice.name = std::move(manifest.name);
     return {std::move(voice), std::nullopt};
 }
@@ -120,17 +133,17 @@ std::optional<std::filesystem::path> NewHiddenFolder(const std::filesystem::path
     return std::nullopt;
 }
 
-ImportResult Refused(std::string words) { return {{}, Fault(std::move(words))}; }
+ImportResult Refused(ArchiveFault fault) { return {{}, std::move(fault)}; }
 
 // Writes the lines into a hidden folder, then renames it into place: the voice is there whole
 // or not at all.
 ImportResult KeepWhole(const VoiceStore& store, const ImportedVoice& voice) {
-    if (!store.Placed()) return Refused("this system names no folder to keep voices in");
+    if (!store.Placed()) return Refused(Fault(NoVoicesFolder, "this system names no folder to keep voices in"));
     const std::filesystem::path voices = store.Home() / "voices";
     const std::string cannot = "cannot keep the voice in " + Shown(voices) + ": ";
-    if (const auto fault = MakeFolders(voices)) return Refused(cannot + std::string(WriteFaultWords(*fault)));
+    if (const auto fault = MakeFolders(voices)) return Refused(Unwritten(cannot, *fault));
     const auto hidden = NewHiddenFolder(voices);
-    if (!hidden) return Refused(cannot + "no folder can be made there");
+    if (!hidden) return Refused(Fault(NotWritten, cannot + "no folder can be made there"));
     std::optional<WriteFault> fault;
     for (const auto& [line, bytes] : voice.lines)
         if ((fault = WriteWhole(*hidden / std::string(line->file), bytes))) break;
@@ -146,7 +159,7 @@ ImportResult KeepWhole(const VoiceStore& store, const ImportedVoice& voice) {
     if (fault || renamed) {
         std::error_code ignored;
         std::filesystem::remove_all(*hidden, ignored);
-        return Refused(cannot + std::string(WriteFaultWords(fault.value_or(WriteFault::Other))));
+        return Refused(Unwritten(cannot, fault.value_or(WriteFault::Other)));
     }
     // The voice is in place whole; a power cut now could at most lose its name, and then its
     // hidden folder with it.
@@ -158,36 +171,36 @@ ImportResult KeepWhole(const VoiceStore& store, const ImportedVoice& voice) {
 
 std::optional<ArchiveFault> ExportVoice(const VoiceStore& store, const std::string& name,
                                         const std::filesystem::path& file) {
-    if (!store.Has(name)) return Fault("there is no voice called " + Quoted(name));
+    if (!store.Has(name)) return Fault(NoSuchVoice, "there is no voice called " + Quoted(name));
     const auto recorded = store.Recorded(name);
-    if (recorded.empty()) return Fault("the voice " + Quoted(name) + " has no recorded line yet");
+    if (recorded.empty()) return Fault(NothingRecorded, "the voice " + Quoted(name) + " has no recorded line yet");
     VoiceManifest manifest{name, {}};
     std::vector<ZipEntry> entries(1);
     for (const SpokenLine* line : recorded) {
         auto bytes = store.Read(name, *line);
         if (!bytes || RefuseRecording(*line, *bytes))
-            return Fault("the line " + Quoted(line->file) + " of the voice " + Quoted(name) +
-                         " cannot be read; record it again");
+            return Fault(TakeUnreadable, "the line " + Quoted(line->file) + " of the voice " + Quoted(name) +
+                                             " cannot be read; record it again");
         manifest.files.push_back({std::string(line->file), bytes->size()});
         entries.push_back({std::string(line->file), std::move(*bytes)});
     }
     const std::string text = ManifestText(manifest);
     entries[0] = {std::string(kManifestFile), {text.begin(), text.end()}};
     const auto image = ZipImage(entries);
-    if (!image) return Fault("the voice " + Quoted(name) + " could not be packed");
+    if (!image) return Fault(NotWritten, "the voice " + Quoted(name) + " could not be packed");
     if (const auto fault = WriteWhole(file, *image))
-        return Fault("cannot write " + Shown(file) + ": " + std::string(WriteFaultWords(*fault)));
+        return Unwritten("cannot write " + Shown(file) + ": ", *fault);
     return std::nullopt;
 }
 
 ImportCheck CheckVoiceFile(std::span<const std::uint8_t> bytes) {
     // An empty file would open as an archive of nothing.
-    if (bytes.empty()) return {{}, Fault("it is empty")};
+    if (bytes.empty()) return {{}, Fault(Damaged, "it is empty")};
     if (bytes.size() > kLargestVoiceFile)
-        return {{}, Fault("it is too large for a voice (" + std::to_string(bytes.size()) + " bytes; a voice is at most " +
-                          std::to_string(kLargestVoiceFile) + ")")};
+        return {{}, Fault(TooLarge, "it is too large for a voice (" + std::to_string(bytes.size()) +
+                                        " bytes; a voice is at most " + std::to_string(kLargestVoiceFile) + ")")};
     ZipReading reading = ReadZipImage(bytes, {SpokenLines().size() + 1, kLargestLine, kLargestVoiceFile});
-    if (reading.fault) return {{}, Fault(std::move(*reading.fault))};
+    if (reading.fault) return {{}, std::move(reading.fault)};
     return CheckEntries(reading.entries);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "voice/archive_fault.h"
 #include "voice/voice_store.h"
 
 namespace kw {
@@ -16,11 +17,6 @@ namespace kw {
 // The largest a voice's file may be, and all it unpacks to: a file offered that is larger is
 // refused unread.
 constexpr std::size_t kLargestVoiceFile = 8 * 1024 * 1024;
-
-// What is wrong with a file offered for import, or with an export.
-struct ArchiveFault {
-    std::string words;  // one line, in English as the command line speaks (the recorder words its own)
-};
 
 // Writes the voice into `file` (whole or nothing).
 std::optional<ArchiveFault> ExportVoice(const VoiceStore& store, const std::string& name,

@@ -25,6 +25,9 @@ struct FreeSource {
 };
 using Source = std::unique_ptr<zip_source_t, FreeSource>;
 
+ArchiveFault Damaged(std::string words) { return {ArchiveFaultKind::Damaged, std::move(words)}; }
+ArchiveFault TooLarge(std::string words) { return {ArchiveFaultKind::TooLarge, std::move(words)}; }
+
 // The whole of what the source holds, once its archive is written into it.
 std::optional<std::vector<std::uint8_t>> ContentsOf(zip_source_t* source) {
     zip_stat_t stat;
@@ -38,23 +41,23 @@ std::optional<std::vector<std::uint8_t>> ContentsOf(zip_source_t* source) {
 }
 
 // The entry's bytes, read no further than `bound` + 1, or what is wrong with it.
-std::optional<std::string> ReadEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat, std::size_t bound,
+std::optional<ArchiveFault> ReadEntry(zip_t* archive, zip_uint64_t index, const zip_stat_t& stat, std::size_t bound,
                                      std::vector<std::uint8_t>& bytes) {
     const std::string name = Quoted(stat.name);
     OpenEntry file(zip_fopen_index(archive, index, 0));
-    if (!file) return "the entry " + name + " cannot be unpacked: " + zip_strerror(archive);
+    if (!file) return Damaged("the entry " + name + " cannot be unpacked: " + zip_strerror(archive));
     bytes.resize(bound + 1);
     std::size_t got = 0;
     while (got < bytes.size()) {
         const zip_int64_t n = zip_fread(file.get(), bytes.data() + got, bytes.size() - got);
-        if (n < 0) return "the entry " + name + " is damaged: " + zip_file_strerror(file.get());
+        if (n < 0) return Damaged("the entry " + name + " is damaged: " + zip_file_strerror(file.get()));
         if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
-    if (got > bound) return "the entry " + name + " unpacks to more than " + std::to_string(bound) + " bytes";
+    if (got > bound) return TooLarge("the entry " + name + " unpacks to more than " + std::to_string(bound) + " bytes");
     if (got != stat.size)
-        return "the entry " + name + " holds " + std::to_string(got) + " bytes, not the " + std::to_string(stat.size) +
-               " its header gives";
+        return Damaged("the entry " + name + " holds " + std::to_string(got) + " bytes, not the " +
+                       std::to_string(stat.size) + " its header gives");
     bytes.resize(got);
     return std::nullopt;
 }
@@ -95,9 +98,9 @@ ZipReading ReadZipImage(std::span<const std::uint8_t> image, const ZipBounds& bo
     Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr);
     if (!archive) {
         switch (zip_error_code_zip(&error)) {
-            case ZIP_ER_NOZIP: reading.fault = "it is not a zip archive, or one cut short"; break;
-            case ZIP_ER_EXISTS: reading.fault = "it holds two entries of one name"; break;
-            default: reading.fault = std::string("it is a damaged zip archive: ") + zip_error_strerror(&error);
+            case ZIP_ER_NOZIP: reading.fault = Damaged("it is not a zip archive, or one cut short"); break;
+            case ZIP_ER_EXISTS: reading.fault = Damaged("it holds two entries of one name"); break;
+            default: reading.fault = Damaged(std::string("it is a damaged zip archive: ") + zip_error_strerror(&error));
         }
         zip_source_free(source);
         zip_error_fini(&error);
@@ -106,8 +109,8 @@ ZipReading ReadZipImage(std::span<const std::uint8_t> image, const ZipBounds& bo
     zip_error_fini(&error);
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
     if (count < 0 || static_cast<std::size_t>(count) > bounds.mostEntries) {
-        reading.fault = "it holds " + std::to_string(count) + " entries, more than the " +
-                        std::to_string(bounds.mostEntries) + " a voice has";
+        reading.fault = TooLarge("it holds " + std::to_string(count) + " entries, more than the " +
+                                 std::to_string(bounds.mostEntries) + " a voice has");
         return reading;
     }
     std::size_t total = 0;
@@ -115,22 +118,22 @@ ZipReading ReadZipImage(std::span<const std::uint8_t> image, const ZipBounds& bo
         zip_stat_t stat;
         if (zip_stat_index(archive.get(), index, ZIP_FL_ENC_RAW, &stat) != 0 || !(stat.valid & ZIP_STAT_NAME) ||
             !(stat.valid & ZIP_STAT_SIZE)) {
-            reading.fault = "its entry " + std::to_string(index + 1) + " is damaged";
+            reading.fault = Damaged("its entry " + std::to_string(index + 1) + " is damaged");
             return reading;
         }
         const std::string name = Quoted(stat.name);
         if ((stat.valid & ZIP_STAT_ENCRYPTION_METHOD) && stat.encryption_method != ZIP_EM_NONE) {
-            reading.fault = "the entry " + name + " is locked with a password";
+            reading.fault = Damaged("the entry " + name + " is locked with a password");
             return reading;
         }
         if (!(stat.valid & ZIP_STAT_COMP_METHOD) ||
             (stat.comp_method != ZIP_CM_STORE && stat.comp_method != ZIP_CM_DEFLATE)) {
-            reading.fault = "the entry " + name + " is compressed in a way a voice never is";
+            reading.fault = Damaged("the entry " + name + " is compressed in a way a voice never is");
             return reading;
         }
         if (stat.size > bounds.largestEntry) {
-            reading.fault = "the entry " + name + " is too large (" + std::to_string(stat.size) +
-                            " bytes; a recorded line is at most " + std::to_string(bounds.largestEntry) + ")";
+            reading.fault = TooLarge("the entry " + name + " is too large (" + std::to_string(stat.size) +
+                                     " bytes; a recorded line is at most " + std::to_string(bounds.largestEntry) + ")");
             return reading;
         }
         ZipEntry entry{stat.name, {}};
@@ -140,7 +143,8 @@ ZipReading ReadZipImage(std::span<const std::uint8_t> image, const ZipBounds& bo
         }
         total += entry.bytes.size();
         if (total > bounds.largestTotal) {
-            reading.fault = "it unpacks to more than " + std::to_string(bounds.largestTotal) + " bytes, more than a voice";
+            reading.fault = TooLarge("it unpacks to more than " + std::to_string(bounds.largestTotal) +
+                                     " bytes, more than a voice");
             return reading;
         }
         reading.entries.push_back(std::move(entry));

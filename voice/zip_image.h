@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "voice/archive_fault.h"
+
 namespace kw {
 
 struct ZipEntry {
@@ -24,13 +26,13 @@ struct ZipBounds {
     std::size_t largestTotal;  // all entries uncompressed
 };
 
-// Every entry of the archive, or what is wrong with it (one line): not a zip, damaged, too many
+// Every entry of the archive, or what is wrong with it (its kind, one line): not a zip, damaged, too many
 // entries, an entry locked or compressed in a way we do not read, an entry or all of them
 // larger than the bounds, an entry whose size is not the one its header gives. An entry is
 // never read past its bound, so a small file that unpacks to a huge one stops there.
 struct ZipReading {
     std::vector<ZipEntry> entries;
-    std::optional<std::string> fault;
+    std::optional<ArchiveFault> fault;
 };
 ZipReading ReadZipImage(std::span<const std::uint8_t> image, const ZipBounds& bounds);
 

@@ -10,6 +10,7 @@
 #include "media/pictures.h"
 #include "platform/sdl_backend.h"
 #include "toolkit/application.h"
+#include "toolkit/breath.h"
 #include "web/closed_curtains.h"
 #include "web/page_packs.h"
 #include "web/recorded_voice.h"
@@ -28,9 +29,33 @@ EM_ASYNC_JS(void, AwaitTap, (), { await Module.awaitTap(); });
 // The page tells the adult watching that the game cannot start here.
 EM_JS(void, CannotStart, (), { Module.cannotStart(); });
 
+// The longest the program holds the browser at a time before the tap: on a tablet four times
+// slower, where it may hold it four times as long, still a short task (under 50 ms).
+constexpr double kHoldMs = 3;
+double heldSince = 0;
+
 // Hands the page back to the browser for a moment between the steps of getting ready, so that
 // it paints and hears a tap meanwhile rather than after all of them.
-void LetThePageBreathe() { emscripten_sleep(0); }
+void LetThePageBreathe() {
+    emscripten_sleep(0);
+    heldSince = emscripten_get_now();
+}
+
+// Within a step, a moment for the browser once the program has held it long enough: at once
+// after the browser's own turn where it can say so, without a timer's least wait.
+EM_ASYNC_JS(void, GiveTheBrowserAMoment, (), {
+    await (globalThis.scheduler && scheduler.yield ? scheduler.yield() : new Promise(resolve => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = resolve;
+        channel.port2.postMessage(0);
+    }));
+});
+
+void BreatheWhenDue() {
+    if (emscripten_get_now() - heldSince < kHoldMs) return;
+    GiveTheBrowserAMoment();
+    heldSince = emscripten_get_now();
+}
 
 }  // namespace
 
@@ -41,6 +66,7 @@ int main(int argc, char* argv[]) {
     // picture shows already, drawn onto the canvas while the child reaches for the screen (a
     // tap meanwhile is kept).
     OfferTap(0);
+    kw::SetBreath(BreatheWhenDue);
     LetThePageBreathe();
     // What the game needs before its window: the language's pack and what every language shares.
     if (!kw::TakePagePacks(command.language, LetThePageBreathe)) {
@@ -65,7 +91,10 @@ int main(int argc, char* argv[]) {
     kw::WebBackend backend(sdl, clock);
     clock.BeforeSleep([&backend](kw::Micros length) { backend.ShowBeforeSleep(length); });
     for (bool farewell = false;; farewell = true) {
-        if (farewell) OfferTap(1);
+        if (farewell) {
+            OfferTap(1);
+            kw::SetBreath(BreatheWhenDue);
+        }
         GameState = TGameState{};
         kw::Application.Initialize(backend, clock);
         kw::Application.CreateForm(Form1);
@@ -78,6 +107,8 @@ int main(int argc, char* argv[]) {
         // time, so that the opening does not stop for them.
         while (!Tapped() && kw::DecodeOnePictureAhead()) LetThePageBreathe();
         AwaitTap();
+        // The game's own frames never stop halfway.
+        kw::SetBreath(nullptr);
         backend.TakeInput();  // the tap was the page's, not the game's
         backend.CloseWindow();
         kw::Application.Run();

@@ -2,11 +2,15 @@
 """Serves the built page on 127.0.0.1, as a static server that sends precompressed files does:
 kwendo.wasm.br for kwendo.wasm to a browser that takes brotli, kwendo.wasm.gz to one that takes
 gzip, each marked with its encoding; every file with its type, under the page's security policy
-(the same the README gives nginx and Apache), never to be sniffed as another type.
-  web/serve.py DIR PORT    (port 0: a free one; the address goes to stdout)"""
+(the same the README gives nginx and Apache), never to be sniffed as another type. A file named
+by its contents (web/make_site.py) may be kept for a year as it is; the page, its service worker
+and its manifest are asked again whether they changed, every time.
+  web/serve.py DIR PORT [--log]    (port 0: a free one; the address goes to stdout, and with
+                                    --log each request's path and the bytes of its answer's body)"""
 import functools
 import http.server
 import os
+import re
 import sys
 
 # The encodings kept beside a file, best first, with the ending of their files.
@@ -16,6 +20,10 @@ PACKED = (('br', '.br'), ('gzip', '.gz'))
 # the service worker) and nothing inline; WebAssembly needs its own word to be compiled.
 POLICY = ("default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; object-src 'none'; "
           "base-uri 'none'; form-action 'none'; frame-ancestors 'none'")
+# The same pattern as the README's servers use.
+CONTENT_NAMED = re.compile(r'\.[0-9a-f]{12}\.\w+$')
+KEPT = 'public, max-age=31536000, immutable'
+ASKED_AGAIN = 'no-cache'
 TYPES = {'.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
          '.wasm': 'application/wasm', '.pack': 'application/octet-stream', '.webp': 'image/webp',
          '.png': 'image/png', '.webmanifest': 'application/manifest+json'}
@@ -34,12 +42,23 @@ def accepted(header):
 class PageHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
 
+    logged = False
+
+    def send_header(self, keyword, value):
+        if keyword == 'Content-Length':
+            self.length = value
+        super().send_header(keyword, value)
+
     def end_headers(self):
         self.send_header('Content-Security-Policy', POLICY)
         self.send_header('X-Content-Type-Options', 'nosniff')
+        self.send_header('Cache-Control', KEPT if CONTENT_NAMED.search(self.path.split('?')[0]) else ASKED_AGAIN)
         super().end_headers()
+        if self.logged:
+            print(self.path, self.length, flush=True)
 
     def send_head(self):
+        self.length = 0
         path = self.translate_path(self.path)
         taken = accepted(self.headers.get('Accept-Encoding', ''))
         for encoding, ending in PACKED:
@@ -70,6 +89,7 @@ class PageServer(http.server.ThreadingHTTPServer):
 
 def main():
     folder, port = sys.argv[1], int(sys.argv[2])
+    PageHandler.logged = '--log' in sys.argv[3:]
     handler = functools.partial(PageHandler, directory=folder)
     with PageServer(('127.0.0.1', port), handler) as server:
         print(f'http://127.0.0.1:{server.server_address[1]}/', flush=True)

@@ -1,6 +1,8 @@
 # The browser build (emcmake): the same libraries on platform/web, with the browser's own entry,
-# clock and backend from web/. The page, manifest, service worker and icons go beside kwendo.js.
+# clock and backend from web/. The program, the packs, the page, manifest, service worker and
+# icons are made in one folder and written from there, named by their contents, to the site.
 set(KWENDO_WEB_OUT ${CMAKE_BINARY_DIR}/site CACHE PATH "Where the page and the program go")
+set(KWENDO_WEB_MADE ${CMAKE_BINARY_DIR}/page)
 # The nested pump keeps many frames on the stack while it waits for the browser.
 set(KWENDO_ASYNC -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -fexceptions)
 
@@ -27,7 +29,7 @@ set_target_properties(kwendo PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/asyncif
 target_link_options(kwendo PRIVATE ${KWENDO_ASYNC} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFILESYSTEM=0
   -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/asyncify_remove.json
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json)
-set_target_properties(kwendo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_OUT} SUFFIX .js)
+set_target_properties(kwendo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_MADE} SUFFIX .js)
 
 # The recorder (?record), a program of its own that the page fetches only for the adult who
 # records a voice: the game's page stays as small as it was. It keeps the voices in a folder
@@ -40,7 +42,7 @@ set_target_properties(kwendo-recorder PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR
 target_link_options(kwendo-recorder PRIVATE ${KWENDO_ASYNC} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFILESYSTEM=1
   -lidbfs.js -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/asyncify_remove.json
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json)
-set_target_properties(kwendo-recorder PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_OUT} SUFFIX .js)
+set_target_properties(kwendo-recorder PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_MADE} SUFFIX .js)
 
 # The page's first script with the page's words of every language in it, for its first paint to
 # choose from.
@@ -51,11 +53,11 @@ list(FILTER KWENDO_PAGE_FILES EXCLUDE REGEX "/before-paint\\.js$")
 # The pictures and sounds every language shares in a pack, and each language's recordings and
 # worded pictures in one of its own, German's too, fetched beside the program: only the chosen
 # language's.
-kwendo_packs(KWENDO_PACKS ${KWENDO_WEB_OUT})
+kwendo_packs(KWENDO_PACKS ${KWENDO_WEB_MADE})
 set(KWENDO_ICONS ${CMAKE_SOURCE_DIR}/assets/icons/kwendo-128.png ${CMAKE_SOURCE_DIR}/assets/icons/kwendo-256.png)
 add_custom_target(kwendo_page ALL
-  COMMAND ${CMAKE_COMMAND} -E copy ${KWENDO_PAGE_FILES} ${CMAKE_BINARY_DIR}/before-paint.js ${KWENDO_ICONS} ${KWENDO_WEB_OUT}
-  COMMAND ${CMAKE_SOURCE_DIR}/web/stamp-cache.sh ${KWENDO_WEB_OUT}
+  COMMAND ${CMAKE_COMMAND} -E copy ${KWENDO_PAGE_FILES} ${CMAKE_BINARY_DIR}/before-paint.js ${KWENDO_ICONS} ${KWENDO_WEB_MADE}
+  COMMAND /usr/bin/python3 ${CMAKE_SOURCE_DIR}/web/make_site.py ${KWENDO_WEB_MADE} ${KWENDO_WEB_OUT} ${CMAKE_BINARY_DIR}/compressed
   DEPENDS ${KWENDO_PACKS}
   USES_TERMINAL  # its line about compressing shows as it starts
   VERBATIM)

@@ -3,6 +3,10 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
+
+#include "toolkit/breath.h"
+
 namespace kw {
 
 namespace {
@@ -42,6 +46,8 @@ EM_JS(void, PutOnCanvas, (const std::uint32_t* pixels, int x, int y, int width, 
 
 // One display frame at 60 Hz: a sleep as long sees the browser draw.
 constexpr Micros kDisplayFrame = 16'667;
+// Rows of the frame put on the canvas at once.
+constexpr int kBand = 144;
 
 }  // namespace
 
@@ -58,17 +64,22 @@ void WebBackend::Show() {
     frame_ = nullptr;
     cleared_ = false;
     if (part.Empty()) return;
-    // The frame's pixels are 0xAARRGGBB; the canvas's bytes run red, green, blue, alpha.
-    shown_.resize(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(part.h));
-    std::uint32_t* to = shown_.data();
-    for (int y = part.y; y < part.Bottom(); ++y) {
-        const Pixel* from = frame.Pixels() + static_cast<std::ptrdiff_t>(y) * whole.w + part.x;
-        for (int x = 0; x < part.w; ++x) {
-            const std::uint32_t p = from[x];
-            *to++ = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+    // In bands, with a pause between where long work may pause (the first frame, before the tap).
+    for (int top = part.y; top < part.Bottom(); top += kBand) {
+        if (top > part.y) Breathe();
+        const int height = std::min(kBand, part.Bottom() - top);
+        // The frame's pixels are 0xAARRGGBB; the canvas's bytes run red, green, blue, alpha.
+        shown_.resize(static_cast<std::size_t>(part.w) * static_cast<std::size_t>(height));
+        std::uint32_t* to = shown_.data();
+        for (int y = top; y < top + height; ++y) {
+            const Pixel* from = frame.Pixels() + static_cast<std::ptrdiff_t>(y) * whole.w + part.x;
+            for (int x = 0; x < part.w; ++x) {
+                const std::uint32_t p = from[x];
+                *to++ = 0xFF000000u | (p & 0x0000FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+            }
         }
+        PutOnCanvas(shown_.data(), part.x, top, part.w, height);
     }
-    PutOnCanvas(shown_.data(), part.x, part.y, part.w, part.h);
 }
 
 void WebBackend::ShowBeforeSleep(Micros length) {

@@ -1,7 +1,10 @@
 // The recorder's words in every language it speaks, each line with the same places for what
 // is put into it; the window built in each shows its own.
 #include <algorithm>
+#include <iterator>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "recorder_fixture.h"
 
@@ -28,6 +31,12 @@ const Line kLines[] = {
     KW_LINE(gameVoiceNotSet), KW_LINE(exported),      KW_LINE(exportFailed),   KW_LINE(imported),
     KW_LINE(importFailed),   KW_LINE(noFileToImport), KW_LINE(fileUnreadable),
 };
+// What went wrong with a voice's file, each told after the import's or the export's words.
+const Line kFileFaults[] = {
+    KW_LINE(fileDamaged),    KW_LINE(fileUnsafe),     KW_LINE(fileTooLarge),   KW_LINE(fileNotAName),
+    KW_LINE(noSuchVoice),    KW_LINE(nothingRecorded), KW_LINE(takeUnreadable), KW_LINE(fileDiskFull),
+    KW_LINE(fileNotAllowed), KW_LINE(fileNotWritten), KW_LINE(noVoicesFolder),
+};
 #undef KW_LINE
 
 constexpr Language kLanguages[] = {Language::German, Language::English, Language::French, Language::Spanish,
@@ -43,11 +52,13 @@ TEST(RecorderWords, EveryLanguageHasEveryLineWithItsPlaces) {
     const RecorderTexts& german = OwnRecorderTexts(Language::German);
     for (Language language : kLanguages) {
         const RecorderTexts& own = OwnRecorderTexts(language);
-        for (const Line& line : kLines) {
-            const char* words = own.*line.words;
-            ASSERT_NE(words, nullptr) << LanguageCode(language) << " " << line.name;
-            EXPECT_NE(std::string_view(words), "") << LanguageCode(language) << " " << line.name;
-            EXPECT_EQ(Places(words), Places(german.*line.words)) << LanguageCode(language) << " " << line.name;
+        for (std::span<const Line> lines : {std::span<const Line>(kLines), std::span<const Line>(kFileFaults)}) {
+            for (const Line& line : lines) {
+                const char* words = own.*line.words;
+                ASSERT_NE(words, nullptr) << LanguageCode(language) << " " << line.name;
+                EXPECT_NE(std::string_view(words), "") << LanguageCode(language) << " " << line.name;
+                EXPECT_EQ(Places(words), Places(german.*line.words)) << LanguageCode(language) << " " << line.name;
+            }
         }
     }
     // Each language says the window's own words in its own way.
@@ -58,6 +69,22 @@ TEST(RecorderWords, EveryLanguageHasEveryLineWithItsPlaces) {
             }
         }
     }
+}
+
+TEST(RecorderWords, EveryKindOfFileFaultHasItsOwnWords) {
+    using enum ArchiveFaultKind;
+    const ArchiveFaultKind kinds[] = {Damaged,        Unsafe,   TooLarge,   NotAName,   NoSuchVoice,   NothingRecorded,
+                                      TakeUnreadable, DiskFull, NotAllowed, NotWritten, NoVoicesFolder};
+    static_assert(std::size(kinds) == std::size(kFileFaults));
+    std::vector<const char* RecorderTexts::*> told;
+    for (ArchiveFaultKind kind : kinds) {
+        const auto words = ArchiveFaultWords(kind);
+        EXPECT_EQ(std::count(told.begin(), told.end(), words), 0) << static_cast<int>(kind);
+        told.push_back(words);
+    }
+    SetLanguage(Language::French);
+    EXPECT_EQ(Say(ArchiveFaultWords(TooLarge)), "Le fichier est trop gros pour une voix.");
+    SetLanguage(Language::German);
 }
 
 TEST(RecorderWords, SecondsAreWrittenAsTheLanguageWritesThem) {
@@ -95,14 +122,18 @@ TEST_F(RecorderLanguages, TheWindowSpeaksItsLanguage) {
         for (std::size_t i = 0; i < lines.size(); ++i)
             EXPECT_LE(window->Label_Line[i]->WindowRect().Right(), window->Panel_Lines->WindowRect().Right() - 4)
                 << LanguageCode(c.language) << " " << i;
-        // The longest news fits its line.
-        for (const Line& line : kLines) {
-            const std::string said = Say(line.words, {"3,5", "12", "Stimme 1"});
+        // The longest news fits its line, a file's fault after the import's words too.
+        const auto fits = [&](const std::string& said, const char* name) {
             EXPECT_LE(MeasureText(said, window->Label_News->Font()).width, window->Panel_News->Width() - 24)
-                << LanguageCode(c.language) << " " << line.name;
-        }
+                << LanguageCode(c.language) << " " << name;
+        };
+        for (const Line& line : kLines) fits(Say(line.words, {"3,5", "12", "Stimme 1"}), line.name);
+        for (const Line& line : kFileFaults)
+            for (const char* RecorderTexts::*step : {&RecorderTexts::importFailed, &RecorderTexts::exportFailed})
+                fits(Say(step, {Say(line.words)}), line.name);
         for (const Control* c2 : {static_cast<const Control*>(window->Label_GameVoice),
-                                  static_cast<const Control*>(window->Label_LineOf)})
+                                  static_cast<const Control*>(window->Label_LineOf),
+                                  static_cast<const Control*>(window->Label_FileHint)})
             EXPECT_LE(c2->WindowRect().Right(), c2->Parent()->WindowRect().Right()) << LanguageCode(c.language);
     }
 }

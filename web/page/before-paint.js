@@ -1,8 +1,11 @@
 // The page's language: ?lang=fr, else the first of the browser's languages that is one of ours
 // ("fr-CH" is French), else German. Only a known code is ever used. The page's words, its still
-// picture and the program's language follow it (page.js hands it on).
+// picture and the program's language follow it (page.js hands it on). The page names German's
+// still itself, for the browser to ask for it at once; another language's takes its place here.
 window.kwendoPage = (() => {
   const WORDS = @PAGE_WORDS@;
+  // Every file of the page by the name the build gave it after its contents.
+  const FILES = %FILES%;
   const known = tag => {
     const code = String(tag).toLowerCase().split('-')[0];
     return Object.hasOwn(WORDS, code) ? code : null;
@@ -11,6 +14,7 @@ window.kwendoPage = (() => {
   const page = {
     language: (asked !== null && known(asked)) || (navigator.languages || [navigator.language]).map(known).find(Boolean) || 'de',
     words: null,
+    file: name => FILES[name],
     // Also German's, when the language's pack cannot be had.
     show(language) {
       page.language = language;
@@ -18,11 +22,8 @@ window.kwendoPage = (() => {
       document.documentElement.lang = language;
       document.title = page.words.title;
       document.querySelector('meta[name="description"]').content = page.words.description;
-      document.getElementById('still').src = `curtains-${language}.webp`;
-      // The language's pack is asked for now, beside the program, not once the page's own
-      // script runs (page.js takes this very response).
-      document.head.append(Object.assign(document.createElement('link'),
-        { rel: 'preload', as: 'fetch', crossOrigin: 'anonymous', href: `kwendo-${language}.pack` }));
+      const still = document.getElementById('still');
+      if (still.getAttribute('src') !== page.file(`curtains-${language}.webp`)) still.src = page.file(`curtains-${language}.webp`);
       document.getElementById('tap-words').textContent = page.words.tapToPlay;
     },
   };

@@ -5,7 +5,7 @@
 'use strict';
 // ?record: the recorder's page, with a program of its own (recorder.js), in place of the game.
 if (new URLSearchParams(location.search).has('record')) {
-  document.body.append(Object.assign(document.createElement('script'), { src: 'recorder.js' }));
+  document.body.append(Object.assign(document.createElement('script'), { src: window.kwendoPage.file('recorder.js') }));
   return;
 }
 const canvas = document.getElementById('canvas');
@@ -51,19 +51,44 @@ function cannotStart() {
   document.body.dataset.state = 'failed';
 }
 
-// The program's code is fetched from the first moment (the preload in the page's head has
-// usually begun it already) and compiled while it arrives, before the program's script has
-// started to ask for it; from its bytes if the server does not call it WebAssembly.
-const compiled = WebAssembly.compileStreaming(fetch('kwendo.wasm', { credentials: 'same-origin' }))
-  .catch(() => fetch('kwendo.wasm').then(r => r.arrayBuffer()).then(bytes => WebAssembly.compile(bytes)));
-// Beside it, the language's recordings and worded pictures, and the pictures and sounds every
-// language shares (null: none to be had). The shared ones are asked for once the program is
-// compiled: they are first needed after the tap is offered, and would hold the program up.
-const fetchPack = file => fetch(file)
-  .then(r => (r.ok ? r.arrayBuffer() : null))
-  .then(bytes => bytes && new Uint8Array(bytes))
-  .catch(() => null);
+// On a slow connection the still picture of the closed curtains comes first, alone: the
+// program is asked for once it stands on the screen (or cannot), then the language's
+// recordings and worded pictures, then the pictures and sounds every language shares, each
+// fetched beside the page (fetcher.js); each pack is null when it cannot be had.
+const still = document.getElementById('still');
+const painted = () => new Promise(resolve => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+// A page opened in the background paints nothing until it is shown: it does not wait for that.
+const stillShown = still.decode().catch(() => null)
+  .then(() => Promise.race([painted(), new Promise(resolve => setTimeout(resolve, 100))]));
+const awaited = new Map();
+let fetcherLost = false;
+const fetcher = stillShown.then(() => {
+  const worker = new Worker(page.file('fetcher.js'));
+  worker.addEventListener('message', ({ data: { file, made } }) => {
+    awaited.get(file)(made);
+    awaited.delete(file);
+  });
+  // Where it cannot start, nothing can be had.
+  worker.addEventListener('error', () => {
+    fetcherLost = true;
+    for (const answer of awaited.values()) answer(null);
+    awaited.clear();
+  });
+  return worker;
+});
+const fetched = (name, program = false) => fetcher.then(worker => new Promise(resolve => {
+  const file = page.file(name);
+  if (fetcherLost) return resolve(null);
+  awaited.set(file, resolve);
+  worker.postMessage({ file, program });
+}));
+const compiled = stillShown.then(() => {
+  document.body.append(Object.assign(document.createElement('script'), { src: page.file('kwendo.js') }));
+  return fetched('kwendo.wasm', true).then(module => module || Promise.reject(new Error('no program to be had')));
+});
+const fetchPack = name => fetched(name).then(bytes => bytes && new Uint8Array(bytes));
 const language = page.language;
+const languagePack = compiled.then(() => fetchPack(`kwendo-${language}.pack`), () => null);
 
 // The browser's sound service starts on the first sound output, stopping the page for a long
 // moment (a sixth of a second and more). Asking which devices there are (no permission needed,
@@ -82,17 +107,18 @@ window.Module = {
   canvas,
   arguments: ['--language', language, ...accessArguments],
   recordedVoice: voiceName === null ? null : window.kwendoVoice.files(voiceName).then(files => ({ name: voiceName, files })),
-  languagePack: fetchPack(`kwendo-${language}.pack`),
-  sharedPack: compiled.then(() => fetchPack('kwendo.pack')),
+  languagePack,
+  sharedPack: languagePack.then(() => fetchPack('kwendo.pack')),
   // Without its pack the game plays in German, with German's, and the page says so in German
   // too, before anything of the game is seen.
   playInGerman() {
     page.show('de');
     Module.languagePack = fetchPack('kwendo-de.pack');
   },
+  // The program starts in a moment of its own, not in the one that made it.
   instantiateWasm(imports, done) {
     compiled.then(module => WebAssembly.instantiate(module, imports).then(instance => [instance, module]))
-      .then(([instance, module]) => done(instance, module), cannotStart);
+      .then(([instance, module]) => setTimeout(() => done(instance, module)), cannotStart);
     return {};
   },
   onAbort: cannotStart,
@@ -113,6 +139,7 @@ window.Module = {
   // Offline play is set up once the curtains stand on the canvas: the service worker's
   // fetching every file would otherwise slow the first start.
   curtainsDrawn() {
+    performance.mark('curtains drawn');
     if ('serviceWorker' in navigator) navigator.serviceWorker.register(`sw.js?lang=${page.language}`);
     // So is the browser's sound output, which takes a long moment to set up: the program's
     // sound (SDL's) takes it as it finds it, and the opening does not stop for it. It is set up

@@ -14,7 +14,8 @@ document.body.append(news);
 const query = new URLSearchParams(location.search);
 const named = query.get('record');
 
-const fetchPack = file => fetch(file)
+// Every file by the name its contents gave it (before-paint.js).
+const fetchPack = name => fetch(page.file(name))
   .then(r => (r.ok ? r.arrayBuffer() : null))
   .then(bytes => bytes && new Uint8Array(bytes))
   .catch(() => null);
@@ -32,6 +33,8 @@ window.Module = {
     page.show('de');
     Module.languagePack = fetchPack('kwendo-de.pack');
   },
+  // The program's .wasm beside its script, by its content name too.
+  locateFile: name => page.file(name) || name,
   onAbort: cannotStart,
   cannotStart,
   recorderShown() {
@@ -46,5 +49,5 @@ window.Module = {
     window.kwendoVoice.followSettings();
   },
 };
-document.body.append(Object.assign(document.createElement('script'), { src: 'kwendo-recorder.js' }));
+document.body.append(Object.assign(document.createElement('script'), { src: page.file('kwendo-recorder.js') }));
 })();

@@ -3,14 +3,15 @@
 // would with gzip or brotli); the idle main thread; how soon the opening begins after a tap at
 // once, the pace of the opening and of a shuffle, and the slowest display frame of each; the
 // page's memory once the curtains are open: the program's own (its WebAssembly memory, which
-// grows to the most it ever held and does not shrink) and the script's heap.
+// grows to the most it ever held and does not shrink) and the script's heap; and on a processor
+// four times slower, the long tasks until the curtains stand.
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node bench.mjs
 // In German unless KWENDO_LANGUAGE names another (with that language's frame as the reference).
 import { existsSync, readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
 
 import { boardReader, slideSteps } from './board.mjs';
-import { launch, serve } from './browser.mjs';
+import { builtFile, launch, plainName, serve } from './browser.mjs';
 import { clickFrame, differingPixels, frameOf, readPpm, until } from './canvas.mjs';
 
 const WEB = process.env.KWENDO_WEB;
@@ -21,18 +22,22 @@ const RUNS = 3;
 const SETTLE_MS = 3000;
 const START = [556, 504];
 
+// What the server has sent since `from` of its requests: the bytes, and the program's encoding
+// (told by its size: the form kept in brotli or gzip, or the file itself).
+function sentSince(from) {
+  const sent = server.requests.slice(from);
+  const program = sent.find(r => r.path === '/kwendo.wasm');
+  const size = ending => statSync(builtFile(WEB, 'kwendo.wasm', ending)).size;
+  const encoding = !program ? 'not sent' : ({ [size('.br')]: 'br', [size('.gz')]: 'gzip' })[program.bytes] ?? 'none';
+  return { bytes: sent.reduce((sum, r) => sum + r.bytes, 0), encoding };
+}
+
 async function coldLoad(url) {
   const chromium = await launch();
   try {
     const page = await chromium.browser.newPage();
     const cdp = await page.target().createCDPSession();
-    await cdp.send('Network.enable');
-    let bytes = 0;
-    cdp.on('Network.loadingFinished', e => { bytes += e.encodedDataLength; });
-    let encoding = 'none';
-    cdp.on('Network.responseReceived', e => {
-      if (e.response.url.endsWith('.wasm')) encoding = e.response.headers['Content-Encoding'] || 'none';
-    });
+    const from = server.requests.length;
     // The browser is already running when a child's page is opened: it settles first, so that
     // its own start is not counted. The cache is cold all the same: a new profile every run.
     // The program's memory, kept where the bench can read it once the program has made it.
@@ -54,7 +59,7 @@ async function coldLoad(url) {
       ['first-contentful-paint', 'ready for the tap'].map(name => performance.getEntriesByName(name)[0].startTime));
     // What crossed the wire is read once the page has played: the shared pack may come after the
     // tap is offered.
-    return { firstPaint, ready, bytes: () => bytes, encoding, page, cdp, chromium };
+    return { firstPaint, ready, sent: () => sentSince(from), page, cdp, chromium };
   } catch (e) {
     await chromium.close();
     throw e;
@@ -123,10 +128,37 @@ const slowestFrame = (page, from, to) => page.evaluate((from, to) => {
   return slowest;
 }, from, to);
 
+// On a processor four times slower (Chromium's throttling), the tasks over 50 ms a long-task
+// observer saw on the page's thread from navigation until the program's curtains stood: how many,
+// and the longest (0: none). Measured on the wall clock: a machine busy with other work lengthens them.
+async function longTasksSlower(url) {
+  const chromium = await launch();
+  try {
+    const page = await chromium.browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+      window.kwendoLongTasks = [];
+      new PerformanceObserver(list => window.kwendoLongTasks.push(...list.getEntries().map(e => [e.startTime, e.duration])))
+        .observe({ type: 'longtask', buffered: true });
+    });
+    await page.goto('about:blank');
+    await new Promise(r => setTimeout(r, SETTLE_MS));
+    await (await page.target().createCDPSession()).send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await page.goto(url);
+    await until('the curtains drawn', () => page.evaluate(() => performance.getEntriesByName('curtains drawn').length > 0), 60);
+    return await page.evaluate(() => {
+      const drawn = performance.getEntriesByName('curtains drawn')[0].startTime;
+      const long = window.kwendoLongTasks.filter(([at]) => at < drawn).map(([, ms]) => ms);
+      return { count: long.length, longest: Math.max(0, ...long) };
+    });
+  } finally {
+    await chromium.close();
+  }
+}
+
 const BOARD = [16, 76, 455, 457];
 const WINDOW = [0, 0, 632, 566];
 
-const server = await serve(WEB);
+const server = await serve(WEB, { logged: true });
 try {
   const figures = [];
   for (let run = 0; run < RUNS; ++run) {
@@ -151,7 +183,7 @@ try {
       const shuffle = await motionSeconds(load.page, BOARD);
       const shuffleFrame = await slowestFrame(load.page, startedAt, shuffle.to);
       const steps = slideSteps(before, cellsOnBoard(await frameOf(load.page)));
-      figures.push({ firstPaint: load.firstPaint, ready: load.ready, bytes: load.bytes(), encoding: load.encoding, idle, programMemory, scriptHeap,
+      figures.push({ firstPaint: load.firstPaint, ready: load.ready, ...load.sent(), idle, programMemory, scriptHeap,
         wait: opening.from - tappedAt, beforeOpening, opening: opening.seconds, openingFrame, shuffle: shuffle.seconds, steps, shuffleFrame });
     } finally {
       await load.chromium.close();
@@ -160,8 +192,8 @@ try {
   // What each encoding sends: the file kept in it where there is one, else the file itself; of
   // the languages' stills and packs, only the language's own.
   // The recorder's files (?record) are never fetched for the game: counted apart.
-  const own = f => !/^(curtains|kwendo)-\w+\.(webp|pack)$/.test(f) || f.includes(`-${LANGUAGE}.`);
-  const recorder = f => /^(recorder\.js|kwendo-recorder\.(js|wasm))$/.test(f);
+  const own = f => !/^(curtains|kwendo)-\w+\.(webp|pack)$/.test(plainName(f)) || f.includes(`-${LANGUAGE}.`);
+  const recorder = f => /^(recorder\.js|kwendo-recorder\.(js|wasm))$/.test(plainName(f));
   const all = readdirSync(WEB).filter(f => !/\.(gz|br)$/.test(f));
   const files = all.filter(f => own(f) && !recorder(f));
   const sizeOf = list => ending => list.reduce((sum, f) => sum + statSync(join(WEB, existsSync(join(WEB, f + ending)) ? f + ending : f)).size, 0);
@@ -176,6 +208,10 @@ try {
   console.log(`every file of the page in ${LANGUAGE} as the server sends it: gzip ${mb(sent('.gz'))}, brotli ${mb(sent('.br'))}`);
   const recorderSent = sizeOf(all.filter(recorder));
   console.log(`the recorder's own files (?record, beside the same packs): gzip ${mb(recorderSent('.gz'))}, brotli ${mb(recorderSent('.br'))}`);
+  for (let run = 0; run < RUNS; ++run) {
+    const slower = await longTasksSlower(`${server.origin}?lang=${LANGUAGE}`);
+    console.log(`processor four times slower, navigation to the curtains on the canvas: ${slower.count} tasks over 50 ms, the longest ${ms(slower.longest)}`);
+  }
 } finally {
   server.stop();
 }

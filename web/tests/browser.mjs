@@ -104,27 +104,40 @@ export function untilState(page, state, seconds, what = `the page ${state}`) {
 }
 
 // The page's own static server (web/serve.py) on a free loopback port; resolves to its address
-// (`origin`) and to the German page there (`url`): the tests' browsers speak English.
-export function serve(dir) {
+// (`origin`) and to the German page there (`url`): the tests' browsers speak English. With
+// `logged`, `requests` holds every request it has answered, in the order they came: its path
+// (by the name the file has in the sources) and the bytes of the answer's body.
+export function serve(dir, { logged = false } = {}) {
   const script = fileURLToPath(new URL('../serve.py', import.meta.url));
-  const server = spawn('/usr/bin/python3', [script, dir, '0'], { stdio: ['ignore', 'pipe', 'inherit'], detached: true });
+  const server = spawn('/usr/bin/python3', [script, dir, '0', ...(logged ? ['--log'] : [])],
+    { stdio: ['ignore', 'pipe', 'inherit'], detached: true });
   const stop = ending(server.pid, 'the page\'s server', () => stopped(server));
+  const requests = [];
+  let origin = null, rest = '';
   return new Promise((resolve, reject) => {
     server.on('error', reject);
     server.on('exit', code => reject(new Error(`the page's server ended (${code})`)));
     server.stdout.on('data', chunk => {
-      const url = /http:\/\/127\.0\.0\.1:\d+\//.exec(chunk.toString());
-      if (url) resolve({ origin: url[0], url: `${url[0]}?lang=de`, stop });
+      const lines = (rest + chunk.toString()).split('\n');
+      rest = lines.pop();
+      for (const line of lines) {
+        if (origin) {
+          const [path, bytes] = line.split(' ');
+          requests.push({ path: plainName(path.split('?')[0]), bytes: Number(bytes) });
+        }
+        else if ((origin = /http:\/\/127\.0\.0\.1:\d+\//.exec(line)?.[0] ?? null))
+          resolve({ origin, url: `${origin}?lang=de`, stop, requests });
+      }
     });
   });
 }
 
-// The built page's server and a headless chromium for the suite it is called in: `.server` and
-// `.chromium` once the suite has begun, both ended after it.
-export function servedChromium() {
+// The built page's server (with `options` as serve takes them) and a headless chromium for the
+// suite it is called in: `.server` and `.chromium` once the suite has begun, both ended after it.
+export function servedChromium(options) {
   const suite = {};
   before(async () => {
-    suite.server = await serve(process.env.KWENDO_WEB);
+    suite.server = await serve(process.env.KWENDO_WEB, options);
     suite.chromium = await launch();
   }, { timeout: 60_000 });
   after(async () => {
@@ -240,3 +253,10 @@ function freePort() {
     }).on('error', reject);
   });
 }
+
+// The built page names its files by their contents (kwendo.0123456789ab.wasm): a path by the
+// name the file has in the sources, and the built file of such a name (with an ending its
+// compressed forms add, `.br`, `.gz`).
+export const plainName = path => path.replace(/\.[0-9a-f]{12}(?=\.\w+$)/, '');
+export const builtFile = (dir, name, ending = '') =>
+  join(dir, readdirSync(dir).find(f => !/\.(br|gz)$/.test(f) && plainName(f) === name) + ending);

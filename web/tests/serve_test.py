@@ -2,7 +2,9 @@
 """The page's static server sends each browser the best encoding it takes of a file that is kept
 compressed beside it, and the file itself to one that takes none; the bytes always decode to the
 file's own. Every file goes with its type, the page's security policy and no sniffing, and the
-README's nginx and Apache lines send that same policy.  web/tests/serve_test.py"""
+README's nginx and Apache lines send that same policy. A file named by its contents may be kept
+for a year, the page, its worker and its manifest are asked again, and the README's servers
+tell them apart the same way.  web/tests/serve_test.py"""
 import gzip
 import importlib.util
 import os
@@ -18,6 +20,7 @@ README = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'R
 PROGRAM = bytes(range(256)) * 64
 # Each kind of file the page has, with the type it must go as.
 PAGE_FILES = [('index.html', 'text/html; charset=utf-8'), ('page.js', 'text/javascript'), ('page.css', 'text/css'),
+              ('page.0123456789ab.js', 'text/javascript'), ('kwendo.fedcba987654.pack', 'application/octet-stream'),
               ('kwendo.wasm', 'application/wasm'), ('kwendo-it.pack', 'application/octet-stream'),
               ('curtains-it.webp', 'image/webp'), ('kwendo-128.png', 'image/png'),
               ('manifest.webmanifest', 'application/manifest+json')]
@@ -98,6 +101,35 @@ class ServeTest(unittest.TestCase):
         self.assertEqual((nginx, apache), ([policy], [policy]))
         self.assertIn('add_header X-Content-Type-Options nosniff always;', readme)
         self.assertIn('Header always set X-Content-Type-Options nosniff', readme)
+
+    def test_files_named_by_their_contents_are_kept_for_a_year_the_others_asked_again(self):
+        kept, asked = 'public, max-age=31536000, immutable', 'no-cache'
+        cases = [('page.0123456789ab.js', kept), ('kwendo.fedcba987654.pack', kept), ('index.html', asked),
+                 ('', asked), ('?lang=fr', asked), ('page.js', asked), ('manifest.webmanifest', asked),
+                 ('page.0123456789ab.js?lang=de', kept)]
+        for name, sent in cases:
+            for accept in ('br', ''):
+                with self.subTest(name=name, accept=accept):
+                    headers, _ = self.fetch(name, accept)
+                    self.assertEqual(headers.get('Cache-Control'), sent)
+
+    def test_the_readmes_servers_keep_the_same_files_for_a_year(self):
+        with open(README, encoding='utf-8') as f:
+            readme = f.read()
+        nginx = re.findall(r'"~([^"]+)" "public, max-age=31536000, immutable";', readme)
+        apache = re.findall(r'<FilesMatch "([^"]+)">\n\s*Header always set Cache-Control "public, max-age=31536000, immutable"',
+                            readme)
+        self.assertEqual((len(nginx), len(apache)), (1, 1))
+        self.assertIn('add_header Cache-Control $kwendo_kept always;', readme)
+        served = load_serve().CONTENT_NAMED
+        names = ['kwendo.0123456789ab.wasm', 'curtains-de.e3fb44949fbc.webp', 'index.html', 'sw.js',
+                 'manifest.webmanifest', 'kwendo.wasm', 'page.0123456789a.js', 'page.0123456789abc.js']
+        for name in names:
+            with self.subTest(name=name):
+                kept = served.search(name) is not None
+                self.assertEqual(re.search(nginx[0], name) is not None, kept)
+                for ending in ('', '.br', '.gz'):
+                    self.assertEqual(re.search(apache[0], name + ending) is not None, kept)
 
 
 if __name__ == '__main__':
