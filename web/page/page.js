@@ -167,6 +167,4 @@ window.Module = {
   },
 };
 
-// The program's script comes once the page has made its Module ready for it.
-document.body.append(Object.assign(document.createElement('script'), { src: 'kwendo.js' }));
 })();
