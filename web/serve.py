@@ -12,6 +12,7 @@ import http.server
 import os
 import re
 import sys
+import threading
 
 # The encodings kept beside a file, best first, with the ending of their files.
 PACKED = (('br', '.br'), ('gzip', '.gz'))
@@ -43,6 +44,9 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, **TYPES}
 
     logged = False
+    # Requests are answered on threads of their own: each line of the log is written whole, never
+    # into another's (print writes the path, the length and the line's end apart).
+    log_lock = threading.Lock()
 
     def send_header(self, keyword, value):
         if keyword == 'Content-Length':
@@ -55,7 +59,9 @@ class PageHandler(http.server.SimpleHTTPRequestHandler):
         self.send_header('Cache-Control', KEPT if CONTENT_NAMED.search(self.path.split('?')[0]) else ASKED_AGAIN)
         super().end_headers()
         if self.logged:
-            print(self.path, self.length, flush=True)
+            with self.log_lock:
+                sys.stdout.write(f'{self.path} {self.length}\n')
+                sys.stdout.flush()
 
     def send_head(self):
         self.length = 0
