@@ -18,6 +18,9 @@ public:
     virtual bool TakeHeard(std::vector<float>& into) = 0;
     // Stops listening and lets the device go; what was not taken is dropped.
     virtual void Stop() = 0;
+    // Whether the last Start failed because the microphone was not allowed (the browser asks
+    // the adult first) rather than because there is none.
+    virtual bool Refused() const { return false; }
 };
 
 // SDL's default capture device (PulseAudio, PipeWire or ALSA; WASAPI on Windows; the

@@ -37,6 +37,7 @@ struct RecorderTexts {
     const char* noSpeech;
     const char* tooLong;         // "{}" seconds it lasted, "{}" the most it may
     const char* noMicrophone;
+    const char* notListening;    // the microphone was not allowed
     const char* microphoneGone;
     const char* diskFull;
     const char* notAllowed;

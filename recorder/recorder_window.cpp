@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 
 #include "media/wave.h"
@@ -41,6 +42,7 @@ struct NewsWords {
 constexpr NewsWords kNewsWords[] = {
     {RecorderNews::NoSpeech, &RecorderTexts::noSpeech, true},
     {RecorderNews::NoMicrophone, &RecorderTexts::noMicrophone, true},
+    {RecorderNews::NotListening, &RecorderTexts::notListening, true},
     {RecorderNews::MicrophoneGone, &RecorderTexts::microphoneGone, true},
     {RecorderNews::DiskFull, &RecorderTexts::diskFull, true},
     {RecorderNews::NotAllowed, &RecorderTexts::notAllowed, true},
@@ -69,6 +71,12 @@ std::optional<Micros> TakeLength(std::span<const std::uint8_t> wave) {
 }  // namespace
 
 void TRecorder::FormCreate(Component*) {
+    // Through the browser no file is named.
+    if (parts_.browser)
+        for (Control* c : std::initializer_list<Control*>{Label_File, Edit_File, Label_FileHint}) {
+            c->SetVisible(false);
+            c->SetEnabled(false);
+        }
     voices_ = parts_.store.Voices();
     ChooseVoice(parts_.voice.value_or(NewVoiceName(CurrentLanguage(), voices_)));
     ShowGameVoice();
@@ -224,6 +232,7 @@ void TRecorder::Tell(const std::string& words, bool fault) {
     Panel_News->SetColor(fault ? recorder_colours::kFault : recorder_colours::kNews);
     Label_News->SetFont(Label_News->Font(), fault ? recorder_colours::kFaultWords : recorder_colours::kNewsWords);
     Label_News->SetCaption(words);
+    if (parts_.alsoTell) parts_.alsoTell(words);
 }
 
 // --- A voice passed on
@@ -243,15 +252,25 @@ void TRecorder::SpeedButton_ExportClick(Component*) {
     const std::filesystem::path file = FileNamed();
     if (const auto fault = ExportVoice(parts_.store, recorder_.Voice(), file))
         return Tell(Say(&RecorderTexts::exportFailed, {Say(ArchiveFaultWords(fault->kind))}), true);
+    if (parts_.browser) {
+        parts_.browser->handOver(file);
+        return Tell(Say(&RecorderTexts::exported, {Utf8Of(file.filename())}), false);
+    }
     Tell(Say(&RecorderTexts::exported, {Utf8Of(file)}), false);
 }
 
 void TRecorder::SpeedButton_ImportClick(Component*) {
     if (recorder_.Taking()) return;
-    if (Edit_File->Text().empty()) return Tell(Say(&RecorderTexts::noFileToImport), true);
-    const std::filesystem::path file = FileNamed();
-    const auto bytes = ReadOffered(file);
-    if (!bytes) return Tell(Say(&RecorderTexts::fileUnreadable, {Utf8Of(file)}), true);
+    std::optional<std::vector<std::uint8_t>> bytes;
+    if (parts_.browser) {
+        bytes = parts_.browser->pick(static_cast<std::size_t>(kLargestOffered) + 1);
+        if (!bytes) return;  // the adult picked none
+    } else {
+        if (Edit_File->Text().empty()) return Tell(Say(&RecorderTexts::noFileToImport), true);
+        const std::filesystem::path file = FileNamed();
+        bytes = ReadOffered(file);
+        if (!bytes) return Tell(Say(&RecorderTexts::fileUnreadable, {Utf8Of(file)}), true);
+    }
     const ImportResult result = ImportVoice(parts_.store, *bytes);
     if (result.fault)
         return Tell(Say(&RecorderTexts::importFailed, {Say(ArchiveFaultWords(result.fault->kind))}), true);

@@ -2,7 +2,9 @@
 // The recorder's window, for the adult who records a voice: every component a named member,
 // every handler a member function. The layout is in recorder_layout.cpp, the keys in
 // recorder_keys.cpp; what a take does is VoiceRecorder's.
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +22,14 @@
 #include "toolkit/timer.h"
 #include "voice/voice_store.h"
 
+// On the page a voice is passed on through the browser, not through a file named in a field:
+// the exported file is handed to the browser as a download, and an import reads a file the
+// adult picks (at most `most` bytes of it; nothing when none was picked).
+struct BrowserFiles {
+    std::function<void(const std::filesystem::path& exported)> handOver;
+    std::function<std::optional<std::vector<std::uint8_t>>(std::size_t most)> pick;
+};
+
 // What the recorder works with: the program gives the user's own store, SDL's microphone and
 // speaker; tests a scratch folder, a scripted microphone and a listening output.
 struct RecorderParts {
@@ -28,6 +38,9 @@ struct RecorderParts {
     kw::AudioOutput& speaker;
     std::optional<std::string> voice;      // the voice asked for, else a new one
     std::filesystem::path exportFolder;    // where an export goes when no file is named: the user's home
+    std::optional<BrowserFiles> browser;   // the page's way of passing a voice on
+    // Told each news line too: on the page screen readers, which cannot read the canvas, say it.
+    std::function<void(const std::string& words)> alsoTell;
 };
 
 class TRecorder : public kw::Form {

@@ -56,7 +56,7 @@ void VoiceRecorder::Begin(Micros now) {
     level_ = 0;
     if (!microphone_.Start()) {
         state_ = RecorderState::Idle;
-        news_ = RecorderNews::NoMicrophone;
+        news_ = microphone_.Refused() ? RecorderNews::NotListening : RecorderNews::NoMicrophone;
         return;
     }
     state_ = RecorderState::WaitingForSpeech;

@@ -32,6 +32,7 @@ enum class RecorderNews {
     NoSpeech,        // refused: nothing in it sounded like speech
     TooLong,         // refused: longer than the line may last
     NoMicrophone,    // there is none to record with
+    NotListening,    // the microphone was not allowed (the adult or the browser said no)
     MicrophoneGone,  // it went away during the take, which was dropped
     DiskFull,        // the take could not be kept (the earlier one stays)
     NotAllowed,

@@ -80,7 +80,8 @@ std::error_code WriteToFile(int file, std::span<const std::uint8_t> bytes);
 std::error_code FlushFile(int file);
 std::error_code CloseFile(int file);
 // Makes the folder's list of names lie on the disk (a rename in it is kept through a power
-// cut); nothing to do where the system keeps folders so by itself.
+// cut); nothing to do where the system keeps folders so by itself. On the page it writes the
+// folder's changes to the browser's IndexedDB, all or none.
 std::error_code FlushFolder(const std::filesystem::path& folder);
 
 // --- The lines about the display, the same on every platform (platform/display_lines.cpp)

@@ -4,20 +4,16 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include <cstdint>
-#include <vector>
-
 #include "app/command_line.h"
 #include "app/form1.h"
 #include "game/game_state.h"
 #include "media/pictures.h"
-#include "media/resources.h"
 #include "platform/sdl_backend.h"
 #include "toolkit/application.h"
 #include "toolkit/breath.h"
-#include "toolkit/platform.h"
-#include "web/chosen_language.h"
 #include "web/closed_curtains.h"
+#include "web/page_packs.h"
+#include "web/recorded_voice.h"
 #include "web/web_backend.h"
 #include "web/web_clock.h"
 
@@ -30,26 +26,8 @@ EM_JS(void, CurtainsDrawn, (), { Module.curtainsDrawn(); });
 EM_JS(int, Tapped, (), { return Module.tapped(); });
 EM_ASYNC_JS(void, AwaitTap, (), { await Module.awaitTap(); });
 
-// The page fetches the packs beside the program, the shared one and the chosen language's: the
-// size of the one asked for, 0 when it had none.
-EM_ASYNC_JS(int, PackSize, (int shared), {
-    Module.packBytes = await (shared ? Module.sharedPack : Module.languagePack);
-    return Module.packBytes ? Module.packBytes.length : 0;
-});
-EM_JS(void, TakePack, (std::uint8_t* into), {
-    HEAPU8.set(Module.packBytes, into);
-    Module.packBytes = null;
-});
-EM_JS(void, PlayInGerman, (), { Module.playInGerman(); });
 // The page tells the adult watching that the game cannot start here.
 EM_JS(void, CannotStart, (), { Module.cannotStart(); });
-
-// The pack the page has in hand now, once it has arrived; empty when it had none.
-std::vector<std::uint8_t> PackInHand(bool shared) {
-    std::vector<std::uint8_t> pack(static_cast<std::size_t>(PackSize(shared ? 1 : 0)));
-    if (!pack.empty()) TakePack(pack.data());
-    return pack;
-}
 
 // The longest the program holds the browser at a time before the tap: on a tablet four times
 // slower, where it may hold it four times as long, still a short task (under 50 ms).
@@ -79,16 +57,6 @@ void BreatheWhenDue() {
     heldSince = emscripten_get_now();
 }
 
-// What the game needs before its window: the language's pack (German's in its place when it
-// cannot be had) and the pictures and sounds every language shares. False when the game cannot
-// start without them.
-bool TakePacks(const CommandLine& command) {
-    const kw::Language chosen = kw::ChooseLanguage(command.language, kw::platform::DesktopLanguages());
-    if (!kw::TakeChosenLanguage(chosen, {[] { return PackInHand(false); }, PlayInGerman})) return false;
-    LetThePageBreathe();
-    return kw::UseSharedResourcePack(PackInHand(true));
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -100,10 +68,13 @@ int main(int argc, char* argv[]) {
     OfferTap(0);
     kw::SetBreath(BreatheWhenDue);
     LetThePageBreathe();
-    if (!TakePacks(command)) {
+    // What the game needs before its window: the language's pack and what every language shares.
+    if (!kw::TakePagePacks(command.language, LetThePageBreathe)) {
         CannotStart();
         return 1;
     }
+    // A voice of one's own, where the page has read one: its lines take the built-in ones' place.
+    kw::TakeRecordedVoice();
     SetAccess(command.access);
     kw::WebClock clock;
     // SDL would hand the page back to the browser after every present; the pump's own

@@ -5,10 +5,11 @@ Every file but the page itself (index.html), its service worker (sw.js) and its 
 by its contents (curtains-de.0123456789ab.webp), so that a server may let browsers keep it for a
 year: a new build names what changed anew, and a visit never mixes old files with new. The page,
 the manifest and the first script name them (before-paint.js carries the table the page's script
-asks); the service worker lists them under a cache named by all of them. The program is kept
-compressed beside itself for servers that send precompressed files (gzip, and brotli for the
-browsers that take it), made once for each new program in KEPT: brotli's best takes half a
-minute. The packs' files are compressed already (web/compress.py): the packs go as they are."""
+asks); the service worker lists them under a cache named by all of them, but for the recorder's
+files (?record), fetched by the adult who records, never for the game. The programs (the game's
+and the recorder's) are kept compressed beside themselves for servers that send precompressed
+files (gzip, and brotli for the browsers that take it), made once for each new program in KEPT:
+brotli's best takes half a minute. The packs' files are compressed already (web/compress.py): the packs go as they are."""
 import gzip
 import hashlib
 import json
@@ -24,7 +25,9 @@ import brotli
 FIXED = ('index.html', 'sw.js', 'manifest.webmanifest')
 # The script that carries the table of names, itself named after it is filled.
 TABLE_CARRIER = 'before-paint.js'
-PRECOMPRESSED = ('kwendo.wasm', 'kwendo.js')
+PRECOMPRESSED = ('kwendo.wasm', 'kwendo.js', 'kwendo-recorder.wasm', 'kwendo-recorder.js')
+# The recorder's page and program (?record): the service worker keeps them for no visit.
+RECORDER_FILE = re.compile(r'^(?:recorder\.js|kwendo-recorder\.(?:js|wasm))$')
 # A name made by its contents: twelve hexadecimal digits before the ending.
 CONTENT_NAME = re.compile(r'^(.+)\.([0-9a-f]{12})(\.[a-z0-9]+)$')
 # Kept by language, and only the one the page is played in.
@@ -52,7 +55,7 @@ def name_in(text, names):
 def service_worker(template, names, files):
     """The service worker's lists: what every visit keeps, and by language what is kept only in
     the language the page is played in."""
-    everyone = sorted(names[f] for f in files if not LANGUAGE_FILE.match(f))
+    everyone = sorted(names[f] for f in files if not LANGUAGE_FILE.match(f) and not RECORDER_FILE.match(f))
     own = {}
     for plain in sorted(files):
         language = LANGUAGE_FILE.match(plain)
@@ -64,7 +67,7 @@ def service_worker(template, names, files):
 
 
 def compressed(data, named, kept):
-    """The program's gzip and brotli forms, made once for its contents."""
+    """A program's gzip and brotli forms, made once for its contents."""
     forms = {}
     for ending, make in (('.gz', lambda d: gzip.compress(d, 9, mtime=0)), ('.br', lambda d: brotli.compress(d, quality=11))):
         path = os.path.join(kept, named + ending)

@@ -7,9 +7,15 @@ set(KWENDO_WEB_MADE ${CMAKE_BINARY_DIR}/page)
 set(KWENDO_ASYNC -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -fexceptions)
 
 target_compile_options(kwendo_toolkit PUBLIC -fexceptions)
+# What both of the page's programs, the game and the recorder, stand on: the browser's clock and
+# canvas, the language the page chose and the packs it fetched.
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*.cpp)
-add_executable(kwendo ${WEB_SOURCES})
-target_link_libraries(kwendo PRIVATE kwendo_game)
+list(FILTER WEB_SOURCES EXCLUDE REGEX "/web/(main|closed_curtains|recorded_voice)\\.cpp$")
+add_library(kwendo_web STATIC ${WEB_SOURCES})
+target_link_libraries(kwendo_web PUBLIC kwendo_media kwendo_platform)
+add_executable(kwendo ${CMAKE_SOURCE_DIR}/web/main.cpp ${CMAKE_SOURCE_DIR}/web/closed_curtains.cpp
+  ${CMAKE_SOURCE_DIR}/web/recorded_voice.cpp)
+target_link_libraries(kwendo PRIVATE kwendo_game kwendo_web)
 # SDL's audio reaches for two library functions that emcc would otherwise leave out; CMake
 # would mangle their '$' on the command line, so they come from a file.
 file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
@@ -24,6 +30,19 @@ target_link_options(kwendo PRIVATE ${KWENDO_ASYNC} -sALLOW_MEMORY_GROWTH=1 -sENV
   -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/asyncify_remove.json
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json)
 set_target_properties(kwendo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_MADE} SUFFIX .js)
+
+# The recorder (?record), a program of its own that the page fetches only for the adult who
+# records a voice: the game's page stays as small as it was. It keeps the voices in a folder
+# of emscripten's file system that lies in the browser's IndexedDB.
+file(GLOB WEB_RECORDER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/recorder/*.cpp)
+add_executable(kwendo-recorder ${WEB_RECORDER_SOURCES})
+# The game's command line: --language and --voice, as the page hands them on.
+target_link_libraries(kwendo-recorder PRIVATE kwendo_recorder kwendo_web kwendo_game)
+set_target_properties(kwendo-recorder PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/asyncify_remove.json)
+target_link_options(kwendo-recorder PRIVATE ${KWENDO_ASYNC} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFILESYSTEM=1
+  -lidbfs.js -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/asyncify_remove.json
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json)
+set_target_properties(kwendo-recorder PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_MADE} SUFFIX .js)
 
 # The page's first script with the page's words of every language in it, for its first paint to
 # choose from.
@@ -42,4 +61,4 @@ add_custom_target(kwendo_page ALL
   DEPENDS ${KWENDO_PACKS}
   USES_TERMINAL  # its line about compressing shows as it starts
   VERBATIM)
-add_dependencies(kwendo_page kwendo)
+add_dependencies(kwendo_page kwendo kwendo-recorder)

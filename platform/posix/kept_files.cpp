@@ -1,5 +1,5 @@
-// Linux and the page: a file written with the POSIX calls, flushed with fsync; a folder
-// flushed by opening it and flushing that.
+// Linux and the page: a file written with the POSIX calls, flushed with fsync. (A folder is
+// flushed each system's own way.)
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -35,15 +35,5 @@ std::error_code WriteToFile(int file, std::span<const std::uint8_t> bytes) {
 std::error_code FlushFile(int file) { return ::fsync(file) == 0 ? std::error_code{} : LastError(); }
 
 std::error_code CloseFile(int file) { return ::close(file) == 0 ? std::error_code{} : LastError(); }
-
-std::error_code FlushFolder(const std::filesystem::path& folder) {
-    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0) return LastError();
-    std::error_code fault;
-    // A file system that cannot flush a folder says EINVAL: it keeps its names by itself.
-    if (::fsync(handle) != 0 && errno != EINVAL) fault = LastError();
-    ::close(handle);
-    return fault;
-}
 
 }  // namespace kw::platform

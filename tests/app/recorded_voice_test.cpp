@@ -174,6 +174,34 @@ TEST_F(RecordedVoiceGame, AFileThatCannotBeReadIsToldOnceAndTheBuiltInLinePlays)
     ExpectEachSoundFrom({"SOUND3"});
 }
 
+// The page reads a voice's files from the browser's storage itself and hands them over by
+// their names: the same lines are taken, told and left.
+TEST_F(RecordedVoiceGame, TheFilesAsThePageReadsThemSpeakAsTheStoresDo) {
+    VoiceFiles files;
+    files.emplace("number-03.wav", WaveImage(Recording("SOUND3"), kEar.rate));
+    files.emplace("goodbye.wav", test::Pattern(3000, 7));                     // no WAVE at all
+    files.emplace(".number-05.wav.part", WaveImage(Recording("SOUND5"), kEar.rate));  // no line's file
+    std::string told;
+    const auto tell = [&told](const std::string& line) { told += line; };
+
+    EXPECT_EQ(SpeakWithVoiceFiles("Oma", files, tell), "Oma");
+
+    EXPECT_EQ(told, "kwendo: the recorded line goodbye.wav of the voice 'Oma' cannot be read; the built-in "
+                          "line plays in its place\n");
+    for (const char* sound : {"SOUND3", "SOUND5", "SOUND17"}) PlayResourceSound(sound);
+    ExpectEachSoundFrom({"SOUND3"});
+
+    // No voice of that name, or a name that is nobody's: one line, and the built-in voice.
+    for (const char* name : {"Opa", "../Oma"}) {
+        told.clear();
+        EXPECT_EQ(SpeakWithVoiceFiles(name, name[0] == '.' ? std::optional(files) : std::nullopt, tell), std::nullopt);
+        EXPECT_EQ(told, std::string("kwendo: there is no recorded voice called '") + name +
+                                  "'; the built-in voice speaks\n");
+        PlayResourceSound("SOUND3");
+        ExpectEachSoundFrom({});
+    }
+}
+
 TEST_F(RecordedVoiceGame, AVoiceThatDoesNotExistIsToldInOneLineAndTheBuiltInVoiceSpeaks) {
     RecordedVoice voice({"SOUND3"});
     ASSERT_FALSE(voice.store.SetGameVoice("Oma"));

@@ -34,7 +34,7 @@ protected:
         kw::Application.DestroyMainForm();
         kw::SetLanguage(language);
         kw::Application.Initialize(backend, clock);
-        kw::Application.CreateForm(window, RecorderParts{store, microphone, speaker, std::move(voice), home.Path()});
+        kw::Application.CreateForm(window, RecorderParts{store, microphone, speaker, std::move(voice), home.Path(), browser, alsoTell});
         kw::Application.ShowMainForm();
         kw::Application.ProcessMessages();
     }
@@ -88,5 +88,7 @@ protected:
     kw::VoiceStore store{home.Path() / "kwendo"};
     ScriptedMicrophone microphone{clock};
     kw::AudioOutput speaker{kSpeakerFormat};
+    std::optional<BrowserFiles> browser;  // the page's: set before Open
+    std::function<void(const std::string&)> alsoTell;
     TRecorder* window = nullptr;
 };

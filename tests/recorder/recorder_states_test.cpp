@@ -160,14 +160,27 @@ TEST_F(RecorderStates, ATakeNotWrittenIsToldAndTheEarlierTakeStays) {
     }
 }
 
-TEST_F(RecorderStates, WithoutAMicrophoneItSaysSoAndStillPlays) {
-    microphone.present = false;
-    Press(Key::Space);
-    EXPECT_EQ(State(), RecorderState::Idle);
-    EXPECT_EQ(News(), "Kein Mikrofon gefunden. Anhören, Exportieren und Importieren gehen trotzdem.");
-    Click(window->SpeedButton_BuiltIn);
-    EXPECT_EQ(State(), RecorderState::Listening);
-    EXPECT_NE(Heard(Ms(500)), std::vector<std::int16_t>(Ms(500) * kTakeRate / 1'000'000, 0));
+TEST_F(RecorderStates, WithoutAMicrophoneOrItsPermissionItSaysWhichAndStillPlays) {
+    struct Case {
+        bool present, refused;
+        const char* words;
+    };
+    const Case cases[] = {
+        {false, false, "Kein Mikrofon gefunden. Anhören, Exportieren und Importieren gehen trotzdem."},
+        {true, true, "Das Mikrofon ist nicht erlaubt. Im Browser erlauben, dann noch einmal aufnehmen."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.words);
+        Open();
+        microphone.present = c.present;
+        microphone.refused = c.refused;
+        Press(Key::Space);
+        EXPECT_EQ(State(), RecorderState::Idle);
+        EXPECT_EQ(News(), c.words);
+        Click(window->SpeedButton_BuiltIn);
+        EXPECT_EQ(State(), RecorderState::Listening);
+        EXPECT_NE(Heard(Ms(500)), std::vector<std::int16_t>(Ms(500) * kTakeRate / 1'000'000, 0));
+    }
 }
 
 TEST_F(RecorderStates, AMicrophoneThatGoesAwayEndsTheTakeAndKeepsTheEarlierOne) {

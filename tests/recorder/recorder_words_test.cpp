@@ -25,7 +25,7 @@ const Line kLines[] = {
     KW_LINE(speakNow),       KW_LINE(recording),      KW_LINE(playing),        KW_LINE(takeLength),
     KW_LINE(noTakeYet),      KW_LINE(file),           KW_LINE(fileHint),       KW_LINE(exportVoice),
     KW_LINE(importVoice),    KW_LINE(kept),           KW_LINE(noSpeech),       KW_LINE(tooLong),
-    KW_LINE(noMicrophone),   KW_LINE(microphoneGone), KW_LINE(diskFull),       KW_LINE(notAllowed),
+    KW_LINE(noMicrophone),   KW_LINE(notListening),   KW_LINE(microphoneGone), KW_LINE(diskFull),       KW_LINE(notAllowed),
     KW_LINE(notWritten),     KW_LINE(noTake),         KW_LINE(nameEmpty),      KW_LINE(nameTooLong),
     KW_LINE(nameNotDrawn),   KW_LINE(nameLeadsOut),   KW_LINE(gameVoiceSet),   KW_LINE(gameVoiceEmpty),
     KW_LINE(gameVoiceNotSet), KW_LINE(exported),      KW_LINE(exportFailed),   KW_LINE(imported),

@@ -15,15 +15,17 @@ public:
         said_ = std::move(said);
         rate_ = rate;
     }
-    // There is none (Start fails), or it goes away as it is next asked what it heard.
+    // There is none (Start fails), it is not allowed (Start fails, refused), or it goes away as
+    // it is next asked what it heard.
     bool present = true;
+    bool refused = false;
     bool goesAway = false;
 
     int Starts() const { return starts_; }
     bool Listening() const { return listening_; }
 
     bool Start() override {
-        if (!present) return false;
+        if (!present || refused) return false;
         ++starts_;
         listening_ = true;
         startedAt_ = clock_.Now();
@@ -38,6 +40,7 @@ public:
         return true;
     }
     void Stop() override { listening_ = false; }
+    bool Refused() const override { return refused; }
 
 private:
     const kw::Clock& clock_;

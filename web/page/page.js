@@ -3,6 +3,11 @@
 // Its names stay inside: the program's script shares the page's global scope.
 (() => {
 'use strict';
+// ?record: the recorder's page, with a program of its own (recorder.js), in place of the game.
+if (new URLSearchParams(location.search).has('record')) {
+  document.body.append(Object.assign(document.createElement('script'), { src: window.kwendoPage.file('recorder.js') }));
+  return;
+}
 const canvas = document.getElementById('canvas');
 const tap = document.getElementById('tap');
 const words = document.getElementById('tap-words');
@@ -94,9 +99,14 @@ function wakeSound() {
     soundAwake = navigator.mediaDevices.enumerateDevices().catch(() => null);
 }
 
+// A voice of one's own (voice.js), its lines read from the browser's storage while the program
+// arrives; null: the built-in voice, and nothing is read.
+const voiceName = window.kwendoVoice.chosen();
+
 window.Module = {
   canvas,
   arguments: ['--language', language, ...accessArguments],
+  recordedVoice: voiceName === null ? null : window.kwendoVoice.files(voiceName).then(files => ({ name: voiceName, files })),
   languagePack,
   sharedPack: languagePack.then(() => fetchPack('kwendo.pack')),
   // Without its pack the game plays in German, with German's, and the page says so in German

@@ -191,9 +191,13 @@ try {
   }
   // What each encoding sends: the file kept in it where there is one, else the file itself; of
   // the languages' stills and packs, only the language's own.
+  // The recorder's files (?record) are never fetched for the game: counted apart.
   const own = f => !/^(curtains|kwendo)-\w+\.(webp|pack)$/.test(plainName(f)) || f.includes(`-${LANGUAGE}.`);
-  const files = readdirSync(WEB).filter(f => !/\.(gz|br)$/.test(f) && own(f));
-  const sent = ending => files.reduce((sum, f) => sum + statSync(join(WEB, existsSync(join(WEB, f + ending)) ? f + ending : f)).size, 0);
+  const recorder = f => /^(recorder\.js|kwendo-recorder\.(js|wasm))$/.test(plainName(f));
+  const all = readdirSync(WEB).filter(f => !/\.(gz|br)$/.test(f));
+  const files = all.filter(f => own(f) && !recorder(f));
+  const sizeOf = list => ending => list.reduce((sum, f) => sum + statSync(join(WEB, existsSync(join(WEB, f + ending)) ? f + ending : f)).size, 0);
+  const sent = sizeOf(files);
   const ms = v => `${v.toFixed(0)} ms`, mb = v => `${(v / 1e6).toFixed(2)} MB`;
   for (const [i, f] of figures.entries())
     console.log(`run ${i + 1}: first contentful paint ${ms(f.firstPaint)}, ready for the tap ${ms(f.ready)}, transferred ${mb(f.bytes)} (${f.encoding}), ` +
@@ -202,6 +206,8 @@ try {
       `memory after the opening: the program's ${mb(f.programMemory)}, the script's heap ${mb(f.scriptHeap)}, ` +
       `shuffle ${f.shuffle.toFixed(2)} s (${f.steps} slide steps, ${(1000 * f.shuffle / f.steps).toFixed(2)} ms a step; slowest frame ${ms(f.shuffleFrame)})`);
   console.log(`every file of the page in ${LANGUAGE} as the server sends it: gzip ${mb(sent('.gz'))}, brotli ${mb(sent('.br'))}`);
+  const recorderSent = sizeOf(all.filter(recorder));
+  console.log(`the recorder's own files (?record, beside the same packs): gzip ${mb(recorderSent('.gz'))}, brotli ${mb(recorderSent('.br'))}`);
   for (let run = 0; run < RUNS; ++run) {
     const slower = await longTasksSlower(`${server.origin}?lang=${LANGUAGE}`);
     console.log(`processor four times slower, navigation to the curtains on the canvas: ${slower.count} tasks over 50 ms, the longest ${ms(slower.longest)}`);

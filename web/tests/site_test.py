@@ -3,7 +3,8 @@
 and its manifest named by its contents, and named so wherever it is named; a file that changes
 is named anew, and so is every file that names it, up to the page; the service worker keeps
 what every visit needs and each language's own; what an earlier build left goes, and nothing
-else; the program's precompressed forms are its own bytes.  web/tests/site_test.py"""
+else; the programs' precompressed forms (the game's and the recorder's) are their own bytes; the
+recorder's files are kept by no visit.  web/tests/site_test.py"""
 import brotli
 import gzip
 import hashlib
@@ -31,6 +32,9 @@ MADE = {
     'kwendo.js': 'glue ' * 100,
     'kwendo.wasm': 'program ' * 100,
     'kwendo.pack': 'shared',
+    'recorder.js': 'the recorder\'s page',
+    'kwendo-recorder.js': 'recorder glue ' * 100,
+    'kwendo-recorder.wasm': 'recorder ' * 100,
     'kwendo-de.pack': 'German',
     'kwendo-it.pack': 'Italian',
     'curtains-de.webp': 'German curtains',
@@ -114,11 +118,17 @@ class SiteTest(unittest.TestCase):
             self.assertNotIn(name, site)
         self.assertEqual(site['notes.txt'], b'old')
 
-    def test_the_program_is_kept_compressed_beside_itself_made_once(self):
+    def test_each_program_is_kept_compressed_beside_itself_made_once(self):
         site = self.build()
-        program = named('kwendo.wasm', MADE['kwendo.wasm'])
-        self.assertEqual(brotli.decompress(site[program + '.br']), site[program])
-        self.assertEqual(gzip.decompress(site[program + '.gz']), site[program])
+        for plain in ('kwendo.wasm', 'kwendo.js', 'kwendo-recorder.wasm', 'kwendo-recorder.js'):
+            with self.subTest(program=plain):
+                program = named(plain, MADE[plain])
+                self.assertEqual(brotli.decompress(site[program + '.br']), site[program])
+                self.assertEqual(gzip.decompress(site[program + '.gz']), site[program])
+        self.assertEqual(sorted(re.sub(r'\.[0-9a-f]{12}', '', n) for n in site if re.search(r'\.(br|gz)$', n)),
+                         sorted(f'{p}{e}' for p in ('kwendo.wasm', 'kwendo.js', 'kwendo-recorder.wasm', 'kwendo-recorder.js')
+                                for e in ('.br', '.gz')))
+        program = named('kwendo-recorder.wasm', MADE['kwendo-recorder.wasm'])
         made = os.path.getmtime(os.path.join(self.kept, program + '.br'))
         self.build()
         self.assertEqual(os.path.getmtime(os.path.join(self.kept, program + '.br')), made)
