@@ -74,7 +74,7 @@ TEST_F(RecorderBrowserFiles, NoFilePickedChangesNothingAndSaysNothingNew) {
 TEST_F(RecorderBrowserFiles, AHostileFileIsRefusedInWordsAndNothingIsKept) {
     picked = std::vector<std::uint8_t>{'P', 'K', 3, 4, 0, 0};
     Click(window->SpeedButton_Import);
-    EXPECT_TRUE(News().starts_with("Diese Datei geht nicht: ")) << News();
+    EXPECT_EQ(News(), "Import fehlgeschlagen: Die Datei ist keine Stimme oder beschädigt.");
     EXPECT_EQ(store.Voices(), std::vector<std::string>{"Stimme 1"});
 }
 
