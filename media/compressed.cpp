@@ -29,8 +29,10 @@ int Paeth(int left, int up, int upperLeft) {
     return toUp <= toUpperLeft ? up : upperLeft;
 }
 
-// The bytes made between two pauses of long work.
+// The bytes made between two pauses of long work, and the most of a compressed stream read
+// between them.
 constexpr std::size_t kSlice = 32 << 10;
+constexpr std::size_t kStreamSlice = 8 << 10;
 
 // Adds back to each byte after `keep` what it was told less of, in order, so that every guess
 // is made from bytes already whole.
@@ -102,17 +104,23 @@ std::optional<std::vector<std::uint8_t>> Decompress(std::span<const std::uint8_t
     std::vector<std::uint8_t> file(h->size);
     BrotliDecoderState* decoder = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
     if (!decoder) return std::nullopt;
-    std::size_t inLeft = bytes.size() - kHeader, made = 0;
+    std::size_t inRest = bytes.size() - kHeader, made = 0;
     const std::uint8_t* in = bytes.data() + kHeader;
-    auto result = BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT;
-    // A slice at a time, with a pause between; at last with no room left, where a stream that
-    // would give more than the file's size still asks for some.
-    for (bool full = false; result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT && !full;) {
+    auto result = BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT;
+    // A slice at a time, with a pause between. Brotli decodes until its window is full before it
+    // hands out any of it, so the stream too is given a little at a time: a slice of it never
+    // makes much. At last with no room left, where a stream that would give more than the
+    // file's size still asks for some.
+    for (bool full = false; !full && (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT ||
+                                      (result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT && inRest > 0));) {
         Breathe();
         std::size_t room = std::min(kSlice, file.size() - made);
         full = room == 0;
+        const std::size_t given = std::min(kStreamSlice, inRest);
+        std::size_t left = given;
         std::uint8_t* out = file.data() + made;
-        result = BrotliDecoderDecompressStream(decoder, &inLeft, &in, &room, &out, nullptr);
+        result = BrotliDecoderDecompressStream(decoder, &left, &in, &room, &out, nullptr);
+        inRest -= given - left;
         made = static_cast<std::size_t>(out - file.data());
     }
     BrotliDecoderDestroyInstance(decoder);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/application.h"
+#include "toolkit/breath.h"
 #include "toolkit/form.h"
 
 namespace kw {
@@ -149,6 +150,7 @@ void WinControl::PaintAt(Canvas& canvas, const Rect& clip, const Rect& r) {
             if (c->Windowed() != windowed || !c->Visible()) continue;
             Rect cr = c->Bounds().Offset(r.x, r.y);
             for (const Rect& shown : ShownOf(c, inside.Intersect(cr), r)) {
+                Breathe();  // a first frame of many parts paints with pauses between them
                 if (windowed) {
                     static_cast<WinControl*>(c)->PaintAt(canvas, shown, cr);
                     continue;

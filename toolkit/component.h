@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/backend.h"
+#include "toolkit/breath.h"
 #include "toolkit/canvas.h"
 #include "toolkit/geometry.h"
 
@@ -35,9 +36,11 @@ public:
     int ComponentCount() const { return static_cast<int>(owned_.size()); }
     Component* Components(int index) const { return owned_[static_cast<std::size_t>(index)].get(); }
 
-    // Creates a component owned by this one, at the end of its list.
+    // Creates a component owned by this one, at the end of its list. A window of many parts is
+    // built with a breath between them.
     template <class T, class... Args>
     T* Create(std::string name, Args&&... args) {
+        Breathe();
         auto made = std::make_unique<T>(this, std::move(name), std::forward<Args>(args)...);
         T* raw = made.get();
         owned_.push_back(std::move(made));

@@ -14,7 +14,7 @@ void PaintClosedCurtains(kw::Backend& backend, const std::function<void()>& betw
     const kw::Rect whole = Form1->Bounds();
     Form1->InvalidateRect(whole);
     for (int band = 0; band < kBands; ++band) {
-        if (band > 0) betweenBands();
+        betweenBands();
         const int top = whole.h * band / kBands, bottom = whole.h * (band + 1) / kBands;
         Form1->PaintPendingWithin({whole.x, whole.y + top, whole.w, bottom - top});
     }

@@ -5,6 +5,6 @@
 
 #include "toolkit/backend.h"
 
-// Painted a band at a time, `betweenBands` called between them: each band decodes the pictures
-// it is the first to show, and the page can breathe between them.
+// Painted a band at a time, `betweenBands` called once the window is open and before each band:
+// each band decodes the pictures it is the first to show, and the page can breathe between them.
 void PaintClosedCurtains(kw::Backend& backend, const std::function<void()>& betweenBands = [] {});

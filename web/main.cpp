@@ -76,6 +76,7 @@ int main(int argc, char* argv[]) {
     // A voice of one's own, where the page has read one: its lines take the built-in ones' place.
     kw::TakeRecordedVoice();
     SetAccess(command.access);
+    LetThePageBreathe();
     kw::WebClock clock;
     // SDL would hand the page back to the browser after every present; the pump's own
     // waits do that, and the presents are gathered.
@@ -86,6 +87,7 @@ int main(int argc, char* argv[]) {
         CannotStart();
         return 1;
     }
+    LetThePageBreathe();
     // The canvas holds the frame at its own size, at every pixel ratio; the page enlarges it.
     sdl.SetUnscaled();
     kw::WebBackend backend(sdl, clock);
@@ -97,6 +99,7 @@ int main(int argc, char* argv[]) {
         }
         GameState = TGameState{};
         kw::Application.Initialize(backend, clock);
+        LetThePageBreathe();
         kw::Application.CreateForm(Form1);
         LetThePageBreathe();
         PaintClosedCurtains(backend, LetThePageBreathe);

@@ -4,7 +4,8 @@
 // once, the pace of the opening and of a shuffle, and the slowest display frame of each; the
 // page's memory once the curtains are open: the program's own (its WebAssembly memory, which
 // grows to the most it ever held and does not shrink) and the script's heap; and on a processor
-// four times slower, the long tasks until the curtains stand.
+// four times slower, the long tasks until the curtains stand, on the wall clock and in the
+// thread's own time.
 //   KWENDO_WEB=build/web KWENDO_REFERENCE=frame.ppm KWENDO_ASSETS=assets node bench.mjs
 // In German unless KWENDO_LANGUAGE names another (with that language's frame as the reference).
 import { existsSync, readdirSync, statSync } from 'node:fs';
@@ -155,6 +156,28 @@ async function longTasksSlower(url) {
   }
 }
 
+// The same stretch read from a trace of the browser's own, each task of the page's thread as
+// long as the processor spent on it, four times over: a machine busy with other work does not
+// lengthen it (though it still slows it a little: caches, a shared core). The longest, and how
+// many past 50 ms.
+async function threadTasksSlower(url) {
+  const chromium = await launch();
+  try {
+    const page = await chromium.browser.newPage();
+    await page.setViewport({ width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+    await page.tracing.start({ categories: ['disabled-by-default-devtools.timeline', 'devtools.timeline', 'blink.user_timing'] });
+    await page.goto(url);
+    await until('the curtains drawn', () => page.evaluate(() => performance.getEntriesByName('curtains drawn').length > 0), 60);
+    const events = JSON.parse(await page.tracing.stop()).traceEvents;
+    const drawn = events.find(e => e.name === 'curtains drawn');
+    const tasks = events.filter(e => e.name === 'RunTask' && e.pid === drawn.pid && e.tid === drawn.tid && e.ts < drawn.ts)
+      .map(e => 4 * (e.tdur ?? 0) / 1000);
+    return { count: tasks.filter(ms => ms > 50).length, longest: Math.max(0, ...tasks) };
+  } finally {
+    await chromium.close();
+  }
+}
+
 const BOARD = [16, 76, 455, 457];
 const WINDOW = [0, 0, 632, 566];
 
@@ -211,6 +234,10 @@ try {
   for (let run = 0; run < RUNS; ++run) {
     const slower = await longTasksSlower(`${server.origin}?lang=${LANGUAGE}`);
     console.log(`processor four times slower, navigation to the curtains on the canvas: ${slower.count} tasks over 50 ms, the longest ${ms(slower.longest)}`);
+  }
+  for (let run = 0; run < RUNS; ++run) {
+    const slower = await threadTasksSlower(`${server.origin}?lang=${LANGUAGE}`);
+    console.log(`the same in the thread's own time four times over: ${slower.count} tasks over 50 ms, the longest ${ms(slower.longest)}`);
   }
 } finally {
   server.stop();
