@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -18,16 +15,12 @@
 #include "toolkit/embedded.h"
 #include "toolkit/font.h"
 
+#include "built_files.h"
+
 namespace kw {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-namespace fs = std::filesystem;
-
-Bytes Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // The pauses taken while `work` runs; none after it.
 template <class Work>
@@ -41,7 +34,7 @@ int PausesIn(Work&& work) {
 
 // The shared pack's file of that name, as the page carries it.
 Bytes Stored(const std::string& name) {
-    static const auto pack = ResourcePack::Read(Read(fs::path(KWENDO_PACKS) / "kwendo.pack"));
+    static const auto pack = ResourcePack::Read(PackFile("kwendo.pack"));
     const auto bytes = FindEmbedded(pack->Table(), name);
     return {bytes.begin(), bytes.end()};
 }

@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,15 +14,12 @@
 #include "media/resources.h"
 #include "web/chosen_language.h"
 
+#include "built_files.h"
+
 namespace kw {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
-
-Bytes PackFile(const std::string& name) {
-    std::ifstream in(std::string(KWENDO_PACKS) + "/" + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 Bytes BuiltPack(const std::string& code) { return PackFile("kwendo-" + code + ".pack"); }
 

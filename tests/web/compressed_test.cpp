@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -17,18 +15,14 @@
 #include "media/resource_pack.h"
 #include "toolkit/embedded.h"
 
+#include "built_files.h"
+
 namespace kw {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 namespace fs = std::filesystem;
 
-Bytes Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-Bytes Pack(const std::string& name) { return Read(fs::path(KWENDO_PACKS) / name); }
 
 // The asset a file of `language`'s pack (empty: the shared pack) was made from: the language's
 // own where it has one, else German's.
@@ -48,7 +42,7 @@ fs::path Original(const EmbeddedResource& file, const std::string& language) {
 TEST(Compressed, EveryPackHoldsItsFilesExactly) {
     std::set<int> waysMet;
     for (const std::string language : {"", "de", "en", "fr", "es", "it"}) {
-        const auto pack = ResourcePack::Read(Pack(language.empty() ? "kwendo.pack" : "kwendo-" + language + ".pack"));
+        const auto pack = ResourcePack::Read(PackFile(language.empty() ? "kwendo.pack" : "kwendo-" + language + ".pack"));
         ASSERT_NE(pack, nullptr) << language;
         if (language.empty()) {
             EXPECT_FALSE(FindEmbedded(pack->Table(), "Image_Zahlenfeld").empty());
@@ -60,7 +54,7 @@ TEST(Compressed, EveryPackHoldsItsFilesExactly) {
             ASSERT_TRUE(IsCompressed(stored)) << language << " " << file.name;
             const auto whole = Decompress(stored);
             ASSERT_TRUE(whole) << language << " " << file.name;
-            EXPECT_TRUE(*whole == Read(Original(file, language))) << language << " " << file.name;
+            EXPECT_TRUE(*whole == ReadWhole(Original(file, language))) << language << " " << file.name;
             EXPECT_LT(stored.size(), whole->size()) << language << " " << file.name;
             waysMet.insert(stored[17]);
         }
@@ -75,18 +69,18 @@ TEST(Compressed, EveryFileTellsWhatItIsFromItsOpening) {
     const std::map<std::string, FileFormat> formats = {
         {"WAVE", FileFormat::Wave}, {"BITMAP", FileFormat::Bitmap}, {"JPEG", FileFormat::Jpeg}, {"ICON", FileFormat::Icon}};
     for (const std::string language : {"", "de", "en", "fr", "es", "it"}) {
-        const auto pack = ResourcePack::Read(Pack(language.empty() ? "kwendo.pack" : "kwendo-" + language + ".pack"));
+        const auto pack = ResourcePack::Read(PackFile(language.empty() ? "kwendo.pack" : "kwendo-" + language + ".pack"));
         ASSERT_NE(pack, nullptr) << language;
         for (std::size_t i = 0; i < pack->Table().count; ++i) {
             const EmbeddedResource& file = pack->Table().entries[i];
-            const Bytes original = Read(Original(file, language));
+            const Bytes original = ReadWhole(Original(file, language));
             const Bytes opening = Opening({file.begin, file.end}, kFormatBytes);
             EXPECT_EQ(opening, Bytes(original.begin(), original.begin() + kFormatBytes)) << language << " " << file.name;
             EXPECT_EQ(FormatOf(opening), formats.at(file.type)) << language << " " << file.name;
         }
     }
     // Asked for more, it gives the header stored as it is, and no byte told as a difference.
-    const auto shared = ResourcePack::Read(Pack("kwendo.pack"));
+    const auto shared = ResourcePack::Read(PackFile("kwendo.pack"));
     ASSERT_NE(shared, nullptr);
     const auto stored = FindEmbedded(shared->Table(), "SpeedButton_leicht");
     const Bytes whole = Decompress(stored).value();
@@ -96,7 +90,7 @@ TEST(Compressed, EveryFileTellsWhatItIsFromItsOpening) {
 }
 
 TEST(Compressed, FilesAsTheyAreAreNotCompressed) {
-    const Bytes plain = Read(fs::path(KWENDO_ASSETS) / "pictures" / "SpeedButton_leicht.bmp");
+    const Bytes plain = ReadWhole(fs::path(KWENDO_ASSETS) / "pictures" / "SpeedButton_leicht.bmp");
     EXPECT_FALSE(IsCompressed(plain));
     EXPECT_FALSE(Decompress(plain));
     EXPECT_FALSE(Decompress(Bytes{'K', 'W', 'Z', '1'}));
@@ -115,7 +109,7 @@ void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.what; }
 class DamagedFile : public testing::TestWithParam<Damage> {};
 
 TEST_P(DamagedFile, Refused) {
-    const auto shared = ResourcePack::Read(Pack("kwendo.pack"));
+    const auto shared = ResourcePack::Read(PackFile("kwendo.pack"));
     ASSERT_NE(shared, nullptr);
     const auto file = FindEmbedded(shared->Table(), "SpeedButton_leicht");
     Bytes stored(file.begin(), file.end());
