@@ -33,6 +33,8 @@ int Paeth(int left, int up, int upperLeft) {
 // between them.
 constexpr std::size_t kSlice = 32 << 10;
 constexpr std::size_t kStreamSlice = 8 << 10;
+// The opening's block and the start of the next: what the stream is read by to tell a file.
+constexpr std::size_t kOpeningSlice = 64;
 
 // Adds back to each byte after `keep` what it was told less of, in order, so that every guess
 // is made from bytes already whole.
@@ -132,16 +134,23 @@ std::optional<std::vector<std::uint8_t>> Decompress(std::span<const std::uint8_t
 std::vector<std::uint8_t> Opening(std::span<const std::uint8_t> bytes, std::size_t count) {
     const auto h = Fields(bytes);
     if (!h) return {};
-    Breathe();
     std::vector<std::uint8_t> opening(std::min<std::size_t>(count, h->keep));
     if (opening.empty()) return opening;
-    // The decoder stops once the opening is made: the block that holds it is all it reads.
     BrotliDecoderState* decoder = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
     if (!decoder) return {};
-    std::size_t inLeft = bytes.size() - kHeader, outLeft = opening.size();
+    // The stream a few bytes at a time: brotli hands out what it has made only when it runs out
+    // of input (or its window is full), so given the whole stream it would make the whole
+    // picture to tell its first twelve bytes. The opening's own block is all it reads.
+    std::size_t inRest = bytes.size() - kHeader, outLeft = opening.size();
     const std::uint8_t* in = bytes.data() + kHeader;
     std::uint8_t* out = opening.data();
-    const auto result = BrotliDecoderDecompressStream(decoder, &inLeft, &in, &outLeft, &out, nullptr);
+    auto result = BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT;
+    while (outLeft > 0 && result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT && inRest > 0) {
+        const std::size_t given = std::min(kOpeningSlice, inRest);
+        std::size_t left = given;
+        result = BrotliDecoderDecompressStream(decoder, &left, &in, &outLeft, &out, nullptr);
+        inRest -= given - left;
+    }
     BrotliDecoderDestroyInstance(decoder);
     if (result == BROTLI_DECODER_RESULT_ERROR) return {};
     opening.resize(opening.size() - outLeft);

@@ -3,6 +3,7 @@
 // told apart from a sound one without being made whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -87,6 +88,19 @@ TEST(Compressed, EveryFileTellsWhatItIsFromItsOpening) {
     const std::size_t keep = stored[8] | stored[9] << 8 | stored[10] << 16 | stored[11] << 24;
     ASSERT_LT(keep, whole.size());
     EXPECT_EQ(Opening(stored, SIZE_MAX), Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(keep)));
+}
+
+// Telling a picture costs its opening alone, not the whole picture made: beyond the first
+// few hundred bytes the stream may as well be noise.
+TEST(Compressed, TheOpeningReadsNoFurtherThanItsBlock) {
+    const auto shared = ResourcePack::Read(PackFile("kwendo.pack"));
+    ASSERT_NE(shared, nullptr);
+    const auto stored = FindEmbedded(shared->Table(), "Image_Pferd");
+    const Bytes whole = Decompress(stored).value();
+    Bytes noisy(stored.begin(), stored.end());
+    ASSERT_GT(noisy.size(), 1024u);
+    std::fill(noisy.begin() + 256, noisy.end(), std::uint8_t{0xA5});
+    EXPECT_EQ(Opening(noisy, kFormatBytes), Bytes(whole.begin(), whole.begin() + kFormatBytes));
 }
 
 TEST(Compressed, FilesAsTheyAreAreNotCompressed) {
