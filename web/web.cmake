@@ -19,15 +19,17 @@ target_link_libraries(kwendo PRIVATE kwendo_game kwendo_web)
 # SDL's audio reaches for two library functions that emcc would otherwise leave out; CMake
 # would mangle their '$' on the command line, so they come from a file.
 file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]")
-# Only the game's own code waits for the browser; the libraries under it (fonts, JPEG, SDL's
-# events, resampling, brotli) never do, and left out of Asyncify the page is smaller.
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/asyncify_remove.json CONTENT "[\"FT_*\", \"ft_*\", \"tt_*\", \"TT_*\",
-  \"sfnt_*\", \"gray_*\", \"Ins_*\", \"jpeg_*\", \"decode_mcu*\", \"SDL_*\", \"src_*\", \"sinc_*\", \"Brotli*\"]")
-set_target_properties(kwendo PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/asyncify_remove.json)
+# Only the game's own code waits for the browser, and it is C++: Asyncify instruments the
+# functions whose names carry a parameter list, main, and the calls through a function pointer
+# that may lead to them (dynCall_*). The C libraries under the game (SDL, fonts, JPEG, brotli,
+# zip, resampling, the C library's own) never wait and call back into nothing that does: left as
+# they are, the program is smaller and quicker, also for the browser to compile at first call.
+file(WRITE ${CMAKE_BINARY_DIR}/asyncify_only.json "[\"main\", \"dynCall_*\", \"*(*)*\"]")
+set_target_properties(kwendo PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/asyncify_only.json)
 # The page's program reads no files (its pictures and sounds come in packs): without
 # emscripten's file system its script is a third smaller, and the tap waits for less.
 target_link_options(kwendo PRIVATE ${KWENDO_ASYNC} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFILESYSTEM=0
-  -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/asyncify_remove.json
+  -sASYNCIFY_ONLY=@${CMAKE_BINARY_DIR}/asyncify_only.json
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json)
 set_target_properties(kwendo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_MADE} SUFFIX .js)
 
@@ -38,9 +40,9 @@ file(GLOB WEB_RECORDER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/recorde
 add_executable(kwendo-recorder ${WEB_RECORDER_SOURCES})
 # The game's command line: --language and --voice, as the page hands them on.
 target_link_libraries(kwendo-recorder PRIVATE kwendo_recorder kwendo_web kwendo_game)
-set_target_properties(kwendo-recorder PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/asyncify_remove.json)
+set_target_properties(kwendo-recorder PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/asyncify_only.json)
 target_link_options(kwendo-recorder PRIVATE ${KWENDO_ASYNC} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFILESYSTEM=1
-  -lidbfs.js -sASYNCIFY_REMOVE=@${CMAKE_BINARY_DIR}/asyncify_remove.json
+  -lidbfs.js -sASYNCIFY_ONLY=@${CMAKE_BINARY_DIR}/asyncify_only.json
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json)
 set_target_properties(kwendo-recorder PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_MADE} SUFFIX .js)
 
