@@ -43,6 +43,8 @@ bool KnownColourSpace(J_COLOR_SPACE space) {
 // stops, and the decoder pauses (toolkit/breath.h) before it gives the next slice. Past the
 // file's end it complains, as the end of a cut file is.
 constexpr std::size_t kSlice = 8 << 10;
+// Asked for more rows than libjpeg makes in one go: each call through its complaints costs.
+constexpr JDIMENSION kRowsAtOnce = 16;
 
 struct Slices {
     jpeg_source_mgr manager;  // first, so that libjpeg's pointer to it points at the whole
@@ -100,8 +102,8 @@ bool Through(jpeg_decompress_struct* cinfo, Complaints* complaints, Slices& slic
     }
 }
 
-// The picture, its steps each through libjpeg's complaints; its rows one at a time, with a
-// pause before each.
+// The picture, its steps each through libjpeg's complaints; its rows as many as libjpeg makes
+// at once (a band of eight, as its blocks are tall), with a pause before each band.
 bool Decode(jpeg_decompress_struct* cinfo, Complaints* complaints, std::span<const std::uint8_t> data, Bitmap* picture) {
     const auto create = [](j_decompress_ptr c) {
         jpeg_create_decompress(c);
@@ -130,12 +132,13 @@ bool Decode(jpeg_decompress_struct* cinfo, Complaints* complaints, std::span<con
     picture->pixels.resize(static_cast<std::size_t>(picture->width) * picture->height);
     while (cinfo->output_scanline < cinfo->output_height) {
         Breathe();
-        JSAMPROW row = reinterpret_cast<JSAMPROW>(
-            picture->pixels.data() + static_cast<std::size_t>(cinfo->output_scanline) * picture->width);
-        if (!Through(cinfo, complaints, slices, [row](j_decompress_ptr c) {
-                JSAMPROW rows[] = {row};
-                return jpeg_read_scanlines(c, rows, 1) == 1;
-            }))
+        const JDIMENSION first = cinfo->output_scanline;
+        const JDIMENSION count = std::min<JDIMENSION>(kRowsAtOnce, cinfo->output_height - first);
+        JSAMPROW rows[kRowsAtOnce];
+        for (JDIMENSION i = 0; i < count; ++i)
+            rows[i] = reinterpret_cast<JSAMPROW>(picture->pixels.data() + static_cast<std::size_t>(first + i) * picture->width);
+        if (!Through(cinfo, complaints, slices,
+                     [&rows, count](j_decompress_ptr c) { return jpeg_read_scanlines(c, rows, count) > 0; }))
             return false;
     }
     return Through(cinfo, complaints, slices, [](j_decompress_ptr c) { return jpeg_finish_decompress(c) != FALSE; });

@@ -13,8 +13,9 @@ BUILD="g++ cmake ninja-build pkg-config libsdl2-dev libjpeg-dev libfreetype-dev 
 # The real window under an X server of its own: driven, photographed, measured.
 WINDOW="xvfb xdotool imagemagick x11-utils x11-xserver-utils openbox python3 python3-numpy python3-pil"
 # The browser edition: Debian's emscripten on Debian's library sources (the same build tools
-# and font); its tests drive chromium, Firefox and WebKitGTK.
+# and font, and jpegtran for the packs' pictures); its tests drive chromium, Firefox and WebKitGTK.
 WEB="cmake ninja-build pkg-config fonts-liberation2 fonttools python3 python3-brotli python3-numpy emscripten node-acorn xz-utils brotli
+ libjpeg-turbo-progs
  chromium firefox-esr webkit2gtk-driver"
 # A node from elsewhere brings its own npm, which Debian's npm would conflict with.
 command -v npm >/dev/null || WEB="$WEB nodejs npm"

@@ -9,10 +9,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "media/compressed.h"
 #include "media/file_format.h"
+#include "media/jpeg.h"
 #include "media/resource_pack.h"
 #include "toolkit/embedded.h"
 
@@ -37,9 +40,21 @@ fs::path Original(const EmbeddedResource& file, const std::string& language) {
     return !language.empty() && fs::exists(own) ? own : german;
 }
 
+// Whether a JPEG's frame is sequential (baseline or extended), not progressive: its first frame
+// marker, the segments before it walked by their lengths.
+bool IsSequentialJpeg(const Bytes& file) {
+    for (std::size_t at = 2; at + 4 <= file.size() && file[at] == 0xFF;) {
+        const std::uint8_t marker = file[at + 1];
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) return marker == 0xC0 || marker == 0xC1;
+        at += 2 + (file[at + 2] << 8 | file[at + 3]);
+    }
+    return false;
+}
+
 // The shared pack holds every picture and sound without words; each language's its own, and
-// German's where it keeps a German one. Each made whole is exactly its asset, and smaller in
-// the pack.
+// German's where it keeps a German one. Each made whole is exactly its asset, smaller in the
+// pack; a JPEG one sequential scan that shows exactly the asset's pixels.
 TEST(Compressed, EveryPackHoldsItsFilesExactly) {
     std::set<int> waysMet;
     for (const std::string language : {"", "de", "en", "fr", "es", "it"}) {
@@ -55,7 +70,16 @@ TEST(Compressed, EveryPackHoldsItsFilesExactly) {
             ASSERT_TRUE(IsCompressed(stored)) << language << " " << file.name;
             const auto whole = Decompress(stored);
             ASSERT_TRUE(whole) << language << " " << file.name;
-            EXPECT_TRUE(*whole == ReadWhole(Original(file, language))) << language << " " << file.name;
+            const Bytes original = ReadWhole(Original(file, language));
+            if (std::string_view(file.type) == "JPEG") {
+                EXPECT_TRUE(IsSequentialJpeg(*whole)) << language << " " << file.name;
+                const auto shown = DecodeJpeg(*whole), meant = DecodeJpeg(original);
+                ASSERT_TRUE(shown && meant) << language << " " << file.name;
+                EXPECT_EQ(std::tie(shown->width, shown->height), std::tie(meant->width, meant->height)) << file.name;
+                EXPECT_TRUE(shown->pixels == meant->pixels) << language << " " << file.name;
+            } else {
+                EXPECT_TRUE(*whole == original) << language << " " << file.name;
+            }
             EXPECT_LT(stored.size(), whole->size()) << language << " " << file.name;
             waysMet.insert(stored[17]);
         }
