@@ -43,7 +43,7 @@ case "$COMMAND" in
   windows) PACKAGES="$WINDOWS" ;;
   # The readers under Debian's clang and its libFuzzer.
   fuzz) PACKAGES="cmake ninja-build pkg-config clang-14 libclang-rt-14-dev libjpeg-dev libsamplerate0-dev libbrotli-dev
-    libzip-dev zlib1g-dev python3-brotli python3-numpy" ;;
+    libzip-dev zlib1g-dev python3-brotli python3-numpy libjpeg-turbo-progs" ;;
   *) echo "usage: $0 [run|test|bench|bench-web|screenshot|package|design|web|windows|fuzz]" >&2; exit 2 ;;
 esac
 
