@@ -1,6 +1,12 @@
 # Sourced by build-web-libs.sh and build-windows-libs.sh: the game's libraries from Debian's
 # source packages, built in $WORK into $PREFIX with $CMAKE (a cmake that targets the platform).
 
+# The browser compiles a function a second time, optimised, in a background job once it has run
+# often; for brotli's decoder and FreeType's hinting interpreter, each one function of 20 KB with
+# every part drawn inline, that took 400 and 340 ms of a processor while the game starts on the
+# page. Their parts kept as functions of their own are compiled apart, and only the busy ones.
+SMALL_FUNCTIONS=-fno-inline-functions
+
 # say TEXT: what starts now, for the long steps.
 say() { echo "  $*"; }
 
@@ -43,9 +49,10 @@ build_jpeg() {
 
 # FreeType with what the game's TrueType fonts need: its other font formats and renderers
 # would add a third to the program's code. Nor does it read gzipped fonts: its own copy of
-# zlib for them would clash with the zlib under libzip. A prefix built otherwise is built again.
+# zlib for them would clash with the zlib under libzip. Its functions stay functions (see
+# SMALL_FUNCTIONS). A prefix built otherwise is built again.
 FREETYPE_MODULES="tt_driver_class sfnt_module_class ft_smooth_renderer_class"
-FREETYPE_BUILD="$FREETYPE_MODULES; no gzip"
+FREETYPE_BUILD="$FREETYPE_MODULES; no gzip; $SMALL_FUNCTIONS"
 build_freetype() {
   [ "$(cat "$PREFIX/share/freetype-modules" 2>/dev/null)" = "$FREETYPE_BUILD" ] && return 0
   unpack freetype
@@ -56,7 +63,7 @@ build_freetype() {
   done >freetype/include/freetype/config/ftmodule.h
   sed -i 's|^#define FT_CONFIG_OPTION_USE_ZLIB$|/* #undef FT_CONFIG_OPTION_USE_ZLIB */|' freetype/include/freetype/config/ftoption.h
   build freetype all -DBUILD_SHARED_LIBS=OFF -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
-    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DCMAKE_C_FLAGS="$SMALL_FUNCTIONS"
   cmake --install freetype-build >/dev/null
   mkdir -p "$PREFIX/share"
   echo "$FREETYPE_BUILD" >"$PREFIX/share/freetype-modules"
@@ -72,15 +79,22 @@ build_samplerate() {
   cmake --install libsamplerate-build >/dev/null
 }
 
-# Brotli's decoder, for the page's compressed files (media/compressed.h).
+# Brotli's decoder, for the page's compressed files (media/compressed.h). Brotli forces its parts
+# inline into one function of some 20 KB; here they stay functions (see SMALL_FUNCTIONS). A
+# prefix built otherwise is built again.
+BROTLI_BUILD="parts not forced inline; $SMALL_FUNCTIONS"
 build_brotli() {
-  [ -f "$PREFIX/lib/libbrotlidec.a" ] && return 0
+  [ -f "$PREFIX/lib/libbrotlidec.a" ] && [ "$(cat "$PREFIX/share/brotli-build" 2>/dev/null)" = "$BROTLI_BUILD" ] && return 0
   unpack brotli
-  build brotli brotlidec-static -DBROTLI_DISABLE_TESTS=ON
-  mkdir -p "$PREFIX/include" "$PREFIX/lib"
+  sed -i 's|^#define BROTLI_INLINE BROTLI_MAYBE_INLINE __attribute__((__always_inline__))$|#define BROTLI_INLINE BROTLI_MAYBE_INLINE|' \
+    brotli/c/common/platform.h
+  rm -rf brotli-build
+  build brotli brotlidec-static -DBROTLI_DISABLE_TESTS=ON -DCMAKE_C_FLAGS="$SMALL_FUNCTIONS"
+  mkdir -p "$PREFIX/include" "$PREFIX/lib" "$PREFIX/share"
   cp -r brotli/c/include/brotli "$PREFIX/include/"
   cp brotli-build/libbrotlicommon-static.a "$PREFIX/lib/libbrotlicommon.a"
   cp brotli-build/libbrotlidec-static.a "$PREFIX/lib/libbrotlidec.a"
+  echo "$BROTLI_BUILD" >"$PREFIX/share/brotli-build"
 }
 
 # zlib, the deflate under libzip: its static library and its two headers. Its own CMake

@@ -28,7 +28,12 @@ file(WRITE ${CMAKE_BINARY_DIR}/asyncify_only.json "[\"main\", \"dynCall_*\", \"*
 set_target_properties(kwendo PROPERTIES LINK_DEPENDS ${CMAKE_BINARY_DIR}/asyncify_only.json)
 # The page's program reads no files (its pictures and sounds come in packs): without
 # emscripten's file system its script is a third smaller, and the tap waits for less.
+# The browser compiles a busy function a second time, optimised, in a background job that takes
+# a processor from the page while the game starts: a function called from one place is drawn
+# into its caller only while small, and the small allocator's functions are small too (dlmalloc's
+# one took 70 ms).
 target_link_options(kwendo PRIVATE ${KWENDO_ASYNC} -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFILESYSTEM=0
+  -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=200 -sMALLOC=emmalloc
   -sASYNCIFY_ONLY=@${CMAKE_BINARY_DIR}/asyncify_only.json
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/library_funcs.json)
 set_target_properties(kwendo PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${KWENDO_WEB_MADE} SUFFIX .js)
