@@ -9,7 +9,9 @@ EXE=$1 FRAMES=$3 ASSETS=$4
 . "$(dirname "$0")/wine_test.sh"
 . "$WINDOW_TESTS/pulse_server.sh"
 wine_session "$2"
-trap 'status=$?; [ "$status" = 0 ] || keep_evidence "exit status $status"; stop_sound; [ -n "${SILENCE_PID:-}" ] && kill "$SILENCE_PID"; wineserver -k 2>/dev/null || true; cleanup $status' EXIT
+# The silent stream ends first, and may have ended already: a kill in vain must not end the
+# test before its X server, Wine and the sound server are stopped.
+trap 'status=$?; [ "$status" = 0 ] || keep_evidence "exit status $status"; [ -z "${SILENCE_PID:-}" ] || kill "$SILENCE_PID" 2>/dev/null || true; stop_sound; wineserver -k 2>/dev/null || true; cleanup $status' EXIT
 wine_language de_DE
 # SDL's own choice of Windows' drivers. First, a server that is not there (named, so that
 # none is started in its place).
