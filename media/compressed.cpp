@@ -92,6 +92,23 @@ std::optional<Header> ReadHeader(std::span<const std::uint8_t> bytes) {
     return h;
 }
 
+// A compressed stream not yet given to brotli.
+struct Stream {
+    const std::uint8_t* next;
+    std::size_t rest;
+};
+
+// Brotli given at most `most` bytes of the stream. It hands out what it has made only when it
+// runs out of input (or its window is full), so what it is given bounds the work of one call.
+BrotliDecoderResult Feed(BrotliDecoderState* decoder, Stream& stream, std::size_t most, std::size_t& room,
+                         std::uint8_t*& out) {
+    const std::size_t given = std::min(most, stream.rest);
+    std::size_t left = given;
+    const auto result = BrotliDecoderDecompressStream(decoder, &left, &stream.next, &room, &out, nullptr);
+    stream.rest -= given - left;
+    return result;
+}
+
 }  // namespace
 
 bool IsCompressed(std::span<const std::uint8_t> bytes) {
@@ -106,23 +123,19 @@ std::optional<std::vector<std::uint8_t>> Decompress(std::span<const std::uint8_t
     std::vector<std::uint8_t> file(h->size);
     BrotliDecoderState* decoder = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
     if (!decoder) return std::nullopt;
-    std::size_t inRest = bytes.size() - kHeader, made = 0;
-    const std::uint8_t* in = bytes.data() + kHeader;
+    Stream stream{bytes.data() + kHeader, bytes.size() - kHeader};
+    std::size_t made = 0;
     auto result = BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT;
-    // A slice at a time, with a pause between. Brotli decodes until its window is full before it
-    // hands out any of it, so the stream too is given a little at a time: a slice of it never
-    // makes much. At last with no room left, where a stream that would give more than the
-    // file's size still asks for some.
+    // A slice at a time, with a pause between, the stream too a slice at a time (Feed). At last
+    // with no room left, where a stream that would give more than the file's size still asks
+    // for some.
     for (bool full = false; !full && (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT ||
-                                      (result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT && inRest > 0));) {
+                                      (result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT && stream.rest > 0));) {
         Breathe();
         std::size_t room = std::min(kSlice, file.size() - made);
         full = room == 0;
-        const std::size_t given = std::min(kStreamSlice, inRest);
-        std::size_t left = given;
         std::uint8_t* out = file.data() + made;
-        result = BrotliDecoderDecompressStream(decoder, &left, &in, &room, &out, nullptr);
-        inRest -= given - left;
+        result = Feed(decoder, stream, kStreamSlice, room, out);
         made = static_cast<std::size_t>(out - file.data());
     }
     BrotliDecoderDestroyInstance(decoder);
@@ -138,19 +151,14 @@ std::vector<std::uint8_t> Opening(std::span<const std::uint8_t> bytes, std::size
     if (opening.empty()) return opening;
     BrotliDecoderState* decoder = BrotliDecoderCreateInstance(nullptr, nullptr, nullptr);
     if (!decoder) return {};
-    // The stream a few bytes at a time: brotli hands out what it has made only when it runs out
-    // of input (or its window is full), so given the whole stream it would make the whole
+    // The stream a few bytes at a time (Feed): given the whole, brotli would make the whole
     // picture to tell its first twelve bytes. The opening's own block is all it reads.
-    std::size_t inRest = bytes.size() - kHeader, outLeft = opening.size();
-    const std::uint8_t* in = bytes.data() + kHeader;
+    Stream stream{bytes.data() + kHeader, bytes.size() - kHeader};
+    std::size_t outLeft = opening.size();
     std::uint8_t* out = opening.data();
     auto result = BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT;
-    while (outLeft > 0 && result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT && inRest > 0) {
-        const std::size_t given = std::min(kOpeningSlice, inRest);
-        std::size_t left = given;
-        result = BrotliDecoderDecompressStream(decoder, &left, &in, &outLeft, &out, nullptr);
-        inRest -= given - left;
-    }
+    while (outLeft > 0 && result == BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT && stream.rest > 0)
+        result = Feed(decoder, stream, kOpeningSlice, outLeft, out);
     BrotliDecoderDestroyInstance(decoder);
     if (result == BROTLI_DECODER_RESULT_ERROR) return {};
     opening.resize(opening.size() - outLeft);
